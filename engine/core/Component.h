@@ -1,0 +1,77 @@
+// Base of every behaviour attached to a scene object. The engine drives the
+// lifecycle hooks (see Engine.h for the order); components host routines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace tb {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject* object() const { return object_; }
+  Transform* transform() const;
+  const ComponentType& type() const { return *type_; }
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs the routine up to its first wait, right here. Refused (null handle,
+  // a warning) when the object is inactive.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle) { handle.Stop(); }
+  void StopAllRoutines();
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Contacts, raised by the physics world on both objects.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  // "Object/Type", for logs.
+  std::string DebugName() const;
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+
+  SceneObject* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order, breaks priority ties
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool on_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroy_queued_ = false;
+};
+
+}  // namespace tb

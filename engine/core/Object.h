@@ -1,0 +1,96 @@
+// Base of scene objects and components, and the generation-checked handles
+// that refer to them. A handle reads null once its target is destroyed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace tb {
+
+class Object;
+
+// One slot per live object. Index 0 is never used, so a zeroed handle is null.
+class ObjectRegistry {
+ public:
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  static std::uint32_t Add(Object* object);
+  static void Remove(std::uint32_t index);
+  static Object* Get(std::uint32_t index, std::uint32_t generation) {
+    if (index == 0 || index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[index];
+    return s.generation == generation ? s.object : nullptr;
+  }
+  static std::uint32_t GenerationOf(std::uint32_t index) { return slots_[index].generation; }
+  static std::size_t LiveCount();
+
+ private:
+  static std::vector<Slot> slots_;
+  static std::vector<std::uint32_t> free_;
+};
+
+class Object {
+ public:
+  Object() : index_(ObjectRegistry::Add(this)) {}
+  virtual ~Object() { Unregister(); }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+
+  std::uint32_t handle_index() const { return index_; }
+  std::uint32_t handle_generation() const { return index_ ? ObjectRegistry::GenerationOf(index_) : 0; }
+  // False once destroyed (handles to it already read null).
+  bool alive() const { return index_ != 0; }
+
+ protected:
+  // Handles read null from here on; memory is freed later by the owner.
+  void Unregister() {
+    if (index_) ObjectRegistry::Remove(index_);
+    index_ = 0;
+  }
+
+ private:
+  std::string name_;
+  std::uint32_t index_;
+};
+
+// A weak reference to an Object of type T. Zero-initialised = null.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(std::nullptr_t) {}
+  Handle(T* object) {  // NOLINT: implicit by design, like a pointer
+    if (object && object->alive()) {
+      index_ = object->handle_index();
+      generation_ = object->handle_generation();
+    }
+  }
+  template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+
+  T* Get() const { return static_cast<T*>(ObjectRegistry::Get(index_, generation_)); }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Handle& o) const { return index_ == o.index_ && generation_ == o.generation_; }
+  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+  // Downcast: null when the target is not a U.
+  template <class U>
+  Handle<U> As() const {
+    return Handle<U>(dynamic_cast<U*>(Get()));
+  }
+
+ private:
+  std::uint32_t index_ = 0;
+  std::uint32_t generation_ = 0;
+};
+
+}  // namespace tb

@@ -1,0 +1,71 @@
+// Owns every started routine and resumes them in their frame phases.
+// Internal to the engine; game code uses Component::StartRoutine.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace tb {
+
+class SceneObject;
+
+struct RoutineState {
+  Routine::Handle h;
+  Handle<Component> host;
+  const SceneObject* host_object = nullptr;
+  std::string host_name;
+  std::uint32_t index = 0;
+  std::uint32_t generation = 1;
+  WaitKind wait = WaitKind::None;
+  double until = 0;
+  std::uint64_t since_frame = 0;
+  RoutineState* awaiting = nullptr;
+  std::vector<RoutineState*> waiters;
+  bool in_use = false;
+  bool running = false;
+  bool stop_requested = false;
+  bool ending = false;
+};
+
+class Scheduler {
+ public:
+  explicit Scheduler(const TimeState& time) : time_(time) {}
+  ~Scheduler();
+
+  RoutineHandle Start(Component& host, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Component* host);
+  void StopAllOn(const SceneObject* object);
+  void StopEverything();
+  RoutineState* Get(RoutineHandle handle) const;
+  std::size_t LiveCount() const { return live_; }
+
+  // Called by the awaiters.
+  void Suspend(RoutineState* state, WaitKind kind, double seconds);
+  void Await(RoutineState* waiter, RoutineState* target);
+
+  // Frame phases.
+  void RunTimed();
+  void RunEndOfFrame();
+
+  static Scheduler* current;
+
+ private:
+  RoutineState* Allocate();
+  void Resume(RoutineState* s);
+  void End(RoutineState* s, bool completed);
+  bool Ready(const RoutineState& s) const;
+
+  const TimeState& time_;
+  std::vector<std::unique_ptr<RoutineState>> slots_{};
+  std::vector<std::uint32_t> free_;
+  std::vector<RoutineHandle> timed_, end_of_frame_;
+  std::size_t live_ = 0;
+};
+
+}  // namespace tb
