@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   bool seed_given = false;
   app.add_option("--data", data_dir, "folder for save files and preferences");
   app.add_option("--content", content_dir, "resource folder")->check(CLI::ExistingDirectory);
-  app.add_option("--frames", frames, "frames to run (0 = until the game quits)")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "frames to run (0 = until the game quits)")
+      ->check(CLI::Range(0LL, 1000000000000LL));
   app.add_option("--fps", fps, "fixed-step rate in frames per second")->check(CLI::Range(1.0, 1000.0));
   app.add_flag("--realtime", realtime, "step with real time instead of a fixed delta");
   app.add_option("--seed", seed, "random seed (default: from the local clock)")->each([&](const std::string&) {

@@ -25,11 +25,13 @@ void BM_UpdateDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateDispatch);
 
+// The same virtual calls on the same components, without the engine.
 void BM_PlainVirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<Component>> list;
-  for (int i = 0; i < kComponents; ++i) list.push_back(std::make_unique<Ticker>());
+  Engine engine;
+  std::vector<Component*> list;
+  for (int i = 0; i < kComponents; ++i) list.push_back(SceneObject::Create("o")->AddComponent<Ticker>());
   for (auto _ : state)
-    for (auto& c : list) c->Update();
+    for (Component* c : list) c->Update();
   state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_PlainVirtualLoop);

@@ -120,7 +120,7 @@ void Engine::RunUpdaters(std::vector<Component*>& list, void (Component::*hook)(
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->started_ || !c->enabled_ || !c->object_->active_in_hierarchy_ || !c->alive()) continue;
+    if (!c->runnable_) continue;
     try {
       (c->*hook)();
     } catch (...) {
@@ -153,6 +153,7 @@ void Engine::RunStarts() {
     if (!c->alive() || c->started_) continue;
     if (c->awoken_ && c->enabled_ && c->object_->active_in_hierarchy_) {
       c->started_ = true;
+      Refresh(c);
       CallHook(c, &Component::Start, "Start");
     } else {
       pending_start_.push_back(c);
@@ -242,7 +243,10 @@ void Engine::Activate(SceneObject* root) {
   }
   std::vector<Component*> components;
   for (SceneObject* o : objects)
-    for (const auto& c : o->components_) components.push_back(c.get());
+    for (const auto& c : o->components_) {
+      Refresh(c.get());
+      components.push_back(c.get());
+    }
   RunAwakeAndEnable(components);
 }
 
@@ -255,6 +259,8 @@ void Engine::Deactivate(SceneObject* root) {
       o->active_in_hierarchy_ = false;
       changed.push_back(o);
     }
+  for (SceneObject* o : changed)
+    for (const auto& c : o->components_) Refresh(c.get());
   for (SceneObject* o : changed) {
     scheduler_.StopAllOn(o);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -267,7 +273,12 @@ void Engine::Deactivate(SceneObject* root) {
   }
 }
 
+void Engine::Refresh(Component* c) {
+  c->runnable_ = c->alive() && c->started_ && c->enabled_ && c->object_->active_in_hierarchy_;
+}
+
 void Engine::OnEnabledChanged(Component* c) {
+  Refresh(c);
   SceneObject* o = c->object_;
   if (!o->active_in_hierarchy_ || !c->awoken_) return;
   if (c->enabled_ && !c->on_) {

@@ -153,6 +153,7 @@ class Engine {
   void Activate(SceneObject* object);
   void Deactivate(SceneObject* object);
   void RunAwakeAndEnable(std::vector<Component*>& components);
+  static void Refresh(Component* c);
   void CallHook(Component* c, void (Component::*hook)(), const char* name);
   void RunUpdaters(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
   void MergePending();

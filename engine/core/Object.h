@@ -20,8 +20,9 @@ class ObjectRegistry {
   };
   static std::uint32_t Add(Object* object);
   static void Remove(std::uint32_t index);
+  // Every handle's index came from a slot, and slots never go away: no bounds
+  // check. Slot 0 has generation 1 and null handles generation 0.
   static Object* Get(std::uint32_t index, std::uint32_t generation) {
-    if (index == 0 || index >= slots_.size()) return nullptr;
     const Slot& s = slots_[index];
     return s.generation == generation ? s.object : nullptr;
   }
@@ -53,11 +54,15 @@ class Object {
   void Unregister() {
     if (index_) ObjectRegistry::Remove(index_);
     index_ = 0;
+    runnable_ = false;
   }
+  // Components: started, enabled, alive and on an active object. Kept next
+  // to the vtable pointer so the per-frame dispatch touches one cache line.
+  bool runnable_ = false;
 
  private:
-  std::string name_;
   std::uint32_t index_;
+  std::string name_;
 };
 
 // A weak reference to an Object of type T. Zero-initialised = null.

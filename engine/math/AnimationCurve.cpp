@@ -13,9 +13,12 @@ bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time;
 
 float Wrap(WrapMode mode, float time, float first, float length) {
   switch (mode) {
-    case WrapMode::Loop: return first + Repeat(time - first, length);
-    case WrapMode::PingPong: return first + PingPong(time - first, length);
-    case WrapMode::Clamp: break;
+    case WrapMode::Loop:
+      return first + Repeat(time - first, length);
+    case WrapMode::PingPong:
+      return first + PingPong(time - first, length);
+    case WrapMode::Clamp:
+      break;
   }
   return time;  // the caller clamps
 }
@@ -67,15 +70,17 @@ float AnimationCurve::Evaluate(float time) const {
   // Clamp mode, and infinite times that wrapping cannot place.
   if (!(time >= first)) return keys_.front().value;
   if (!(time <= last)) return keys_.back().value;
-  const auto next = std::upper_bound(keys_.begin() + 1, keys_.end() - 1, time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(keys_.begin() + 1, keys_.end() - 1, time, [](float t, const Keyframe& k) { return t < k.time; });
   return Hermite(*(next - 1), *next, time);
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, EarlierThan);
   if (at != keys_.end() && at->time == key.time) return -1;
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto index = at - keys_.begin();
+  keys_.insert(at, key);
+  return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {

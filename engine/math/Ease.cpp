@@ -52,10 +52,10 @@ float OutElastic(float t, float period) {
 }
 
 constexpr std::array<std::string_view, kEaseCount> kNames = {
-    "Linear",     "InSine",    "OutSine",      "InOutSine", "InQuad",    "OutQuad",      "InOutQuad", "InCubic",
-    "OutCubic",   "InOutCubic", "InQuart",     "OutQuart",  "InOutQuart", "InQuint",     "OutQuint",  "InOutQuint",
-    "InExpo",     "OutExpo",   "InOutExpo",    "InCirc",    "OutCirc",   "InOutCirc",    "InElastic", "OutElastic",
-    "InOutElastic", "InBack",  "OutBack",      "InOutBack", "InBounce",  "OutBounce",    "InOutBounce"};
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",  "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce"};
 
 }  // namespace
 

@@ -57,9 +57,7 @@ Vec4 Normalized(const Vec4& v) { return NormalizedOf(v); }
 float Angle(const Vec2& from, const Vec2& to) { return AngleOf(from, to); }
 float Angle(const Vec3& from, const Vec3& to) { return AngleOf(from, to); }
 
-float SignedAngle(const Vec2& from, const Vec2& to) {
-  return AngleOf(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
+float SignedAngle(const Vec2& from, const Vec2& to) { return AngleOf(from, to) * Sign(from.x * to.y - from.y * to.x); }
 
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
   return AngleOf(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));

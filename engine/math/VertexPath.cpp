@@ -147,8 +147,8 @@ VertexPath::Place VertexPath::Locate(float time, EndOfPathInstruction end) const
   }
   const float d = t * total;
   const int last = static_cast<int>(points_.size()) - 2;
-  const int i = std::clamp(static_cast<int>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin()) - 1,
-                           0, last);
+  const int i = std::clamp(
+      static_cast<int>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin()) - 1, 0, last);
   const float span = lengths_[i + 1] - lengths_[i];
   return {i, span > 0.0f ? Clamp01((d - lengths_[i]) / span) : 0.0f};
 }

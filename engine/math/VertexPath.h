@@ -31,7 +31,7 @@ class VertexPath {
   bool isClosed() const { return closed_; }
   int NumPoints() const { return static_cast<int>(points_.size()); }
   const std::vector<Vec3>& points() const { return points_; }
-  const std::vector<Vec3>& tangents() const { return tangents_; }          // unit vectors
+  const std::vector<Vec3>& tangents() const { return tangents_; }           // unit vectors
   const std::vector<float>& cumulativeLengths() const { return lengths_; }  // 0 at the first vertex
   float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
