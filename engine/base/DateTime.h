@@ -26,7 +26,10 @@ class DateTime {
   constexpr DateTime() = default;
   // Ticks outside the range are clamped into it.
   explicit constexpr DateTime(Ticks ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-      : ticks_(ticks < kMinTicks ? kMinTicks : ticks > kMaxTicks ? kMaxTicks : ticks), kind_(kind) {}
+      : ticks_(ticks < kMinTicks   ? kMinTicks
+               : ticks > kMaxTicks ? kMaxTicks
+                                   : ticks),
+        kind_(kind) {}
   // A calendar date. Invalid parts (month 13, 30 February, hour 24, ...) log an
   // error and give 0001-01-01 00:00; check with IsValidDate first when unsure.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
@@ -58,7 +61,9 @@ class DateTime {
   static double SecondsBetween(Ticks from, Ticks to) {
     return static_cast<double>(to - from) / static_cast<double>(kTicksPerSecond);
   }
-  static double SecondsBetween(const DateTime& from, const DateTime& to) { return SecondsBetween(from.ticks_, to.ticks_); }
+  static double SecondsBetween(const DateTime& from, const DateTime& to) {
+    return SecondsBetween(from.ticks_, to.ticks_);
+  }
 
   int Year() const;
   int Month() const;

@@ -1,6 +1,7 @@
 // The app's persistent data folder, where save files and preferences live.
-// The executable sets it from its --data flag; otherwise $XDG_DATA_HOME/toyblocks,
-// else ~/.local/share/toyblocks. Created on first use.
+// The executable sets it from its --data flag; otherwise $XDG_DATA_HOME/toyblocks
+// (an absolute value only), else ~/.local/share/toyblocks, and without a HOME
+// ./toyblocks-data. Created on first use.
 #pragma once
 
 #include <filesystem>

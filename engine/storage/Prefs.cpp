@@ -58,7 +58,7 @@ std::int32_t Prefs::GetInt(std::string_view key, std::int32_t fallback) {
   if (v->is_number_unsigned()) {
     auto u = v->get<std::uint64_t>();
     return u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) ? static_cast<std::int32_t>(u)
-                                                                                      : fallback;
+                                                                                     : fallback;
   }
   auto i = v->get<std::int64_t>();
   bool fits = i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max();

@@ -26,8 +26,8 @@ TEST(BinaryCodecTest, NumbersAreLittleEndianWithoutPadding) {
   w.WriteFloat32(1.0f);
   w.WriteFloat64(-0.5);
   EXPECT_EQ(std::vector<std::byte>(w.bytes().begin(), w.bytes().end()),
-            Bytes({0x3E, 0x3F, 0xC5, 0x1D, 0xAB, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
-                   0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0xE0, 0xBF}));
+            Bytes({0x3E, 0x3F, 0xC5, 0x1D, 0xAB, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0xFF, 0x00, 0x00, 0x80, 0x3F, 0,    0,    0,    0,    0,    0,    0xE0, 0xBF}));
 
   BinaryReader r(w.bytes());
   std::int32_t i32 = 0;
@@ -63,12 +63,8 @@ TEST(BinaryCodecTest, StringsRoundTripWithVarintPrefix) {
     std::vector<std::byte> prefix;
   };
   const Case cases[] = {
-      {0, Bytes({0x00})},
-      {127, Bytes({0x7F})},
-      {128, Bytes({0x80, 0x01})},
-      {200, Bytes({0xC8, 0x01})},
-      {16383, Bytes({0xFF, 0x7F})},
-      {16384, Bytes({0x80, 0x80, 0x01})},
+      {0, Bytes({0x00})},         {127, Bytes({0x7F})},         {128, Bytes({0x80, 0x01})},
+      {200, Bytes({0xC8, 0x01})}, {16383, Bytes({0xFF, 0x7F})}, {16384, Bytes({0x80, 0x80, 0x01})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
@@ -117,11 +113,13 @@ TEST(BinaryCodecTest, InvalidUtf8BecomesReplacementCharacters) {
   const Case cases[] = {
       {"plain", "plain"},
       {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"a\xFF" "b", "a" + kR + "b"},
-      {"\xC0\xAF", kR + kR},                  // overlong
-      {"\xED\xA0\x80", kR + kR + kR},         // surrogate
-      {"\xE2\x82", kR},                       // cut at the end
-      {"\xE2\x82z", kR + "z"},                // cut in the middle
+      {"a\xFF"
+       "b",
+       "a" + kR + "b"},
+      {"\xC0\xAF", kR + kR},                    // overlong
+      {"\xED\xA0\x80", kR + kR + kR},           // surrogate
+      {"\xE2\x82", kR},                         // cut at the end
+      {"\xE2\x82z", kR + "z"},                  // cut in the middle
       {"\xF4\x90\x80\x80", kR + kR + kR + kR},  // above U+10FFFF
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
@@ -155,7 +153,9 @@ TEST(BinaryCodecTest, CountsMustFitTheBytesLeft) {
     std::int32_t result;
   };
   const Case cases[] = {
-      {3, 24, 8, true, 3},   {4, 24, 8, false, 0},  {0, 0, 8, true, 0},
+      {3, 24, 8, true, 3},
+      {4, 24, 8, false, 0},
+      {0, 0, 8, true, 0},
       {-5, 0, 8, true, 0},  // a negative count reads as none
       {std::numeric_limits<std::int32_t>::max(), 16, 8, false, 0},
       {1000, 10, 0, true, 1000},

@@ -1,11 +1,10 @@
-#include "engine/storage/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "engine/storage/DataFolder.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace tb {

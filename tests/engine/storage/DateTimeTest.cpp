@@ -1,7 +1,6 @@
-#include "engine/base/DateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 
 namespace tb {
@@ -79,9 +78,9 @@ TEST(DateTimeTest, InvalidCalendarDatesAreRejected) {
   struct Case {
     int y, mo, d, h, mi, s;
   };
-  const Case cases[] = {{0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0},
-                        {2024, 13, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
-                        {2024, 1, 1, 0, 0, -1}};
+  const Case cases[] = {{0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
+                        {1900, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
+                        {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, -1}};
   for (const Case& c : cases) {
     EXPECT_FALSE(DateTime::IsValidDate(c.y, c.mo, c.d, c.h, c.mi, c.s)) << c.y << "-" << c.mo << "-" << c.d;
     LogCapture log;

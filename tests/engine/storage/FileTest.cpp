@@ -1,5 +1,3 @@
-#include "engine/storage/File.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/storage/File.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace tb {

@@ -1,5 +1,3 @@
-#include "engine/storage/Prefs.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
+#include "engine/storage/Prefs.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace tb {

@@ -1,0 +1,20 @@
+#include "foundation/ArchiveMapStatus.h"
+
+ArchiveMapStatus::ArchiveMapStatus() { _OnClear(); }
+
+float ArchiveMapStatus::GetElapsedSecondsFromLastActiveTime() const {
+  tb::DateTime now = tb::DateTime::UtcNow();
+  if (_lastActiveTime >= now) return 0.0f;
+  return static_cast<float>(tb::DateTime::SecondsBetween(_lastActiveTime, now));
+}
+
+bool ArchiveMapStatus::_OnLoad(tb::BinaryReader& reader) {
+  return _ReadExpected(reader, _signature) && _ReadUtcTime(reader, _lastActiveTime);
+}
+
+bool ArchiveMapStatus::_OnSave(tb::BinaryWriter& writer) {
+  writer.WriteInt32(_signature);
+  _WriteUtcTime(writer, _lastActiveTime);
+  for (std::int32_t reserved : {reserved2, reserved3, reserved4, reserved5}) writer.WriteInt32(reserved);
+  return true;
+}

@@ -1,0 +1,77 @@
+// Base of every save archive: one small binary file mirrored by one object for
+// the whole run. The owner (ArchiveManager, the level and ad managers) calls
+// Load once at start-up and Save after each change; subclasses write and read
+// their fields in file order through _OnSave/_OnLoad.
+//
+// Load resets to the defaults first and returns false on a missing, foreign,
+// older or damaged file; fields read before the point of failure keep what was
+// read. Save writes through the platform's atomic write, so a failure (logged,
+// false) leaves both the old file and the in-memory values as they were.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/storage/BinaryReader.h"
+#include "engine/storage/BinaryWriter.h"
+#include "foundation/OrderedSlotMap.h"
+
+class FileArchiveBase {
+ public:
+  FileArchiveBase() = default;
+  virtual ~FileArchiveBase() = default;
+  FileArchiveBase(const FileArchiveBase&) = delete;
+  FileArchiveBase& operator=(const FileArchiveBase&) = delete;
+
+  virtual bool Load(const std::string& strPath);
+  virtual bool Load(tb::BinaryReader& reader);
+  virtual bool Save(const std::string& strPath);
+  virtual bool Save(tb::BinaryWriter& writer);
+
+  void Cleanup() { _OnClear(); }
+  void Initialize() { _OnClear(); }
+  void Uninitialize() { _OnClear(); }
+
+  // Unused scrambler kept with the format: decoding an encoded value gives it back.
+  std::int32_t _Encode(std::int32_t value) const;
+  std::int32_t _Decode(std::int32_t value) const;
+  std::int64_t _Encode(std::int64_t value) const { return value; }
+  std::int64_t _Decode(std::int64_t value) const { return value; }
+
+ protected:
+  virtual void _OnClear() {}
+  virtual bool _OnLoad(tb::BinaryReader& reader) = 0;
+  virtual bool _OnSave(tb::BinaryWriter& writer) = 0;
+
+  // Reads an int32 and compares it with `expected` (signature or version).
+  static bool _ReadExpected(tb::BinaryReader& reader, std::int32_t expected);
+  // Timestamps are stored as UTC and read back as UTC, whatever kind bits the file holds.
+  static bool _ReadUtcTime(tb::BinaryReader& reader, tb::DateTime& out);
+  static void _WriteUtcTime(tb::BinaryWriter& writer, const tb::DateTime& time) {
+    writer.WriteDateTime(tb::DateTime(time.ticks(), tb::DateTimeKind::Utc));
+  }
+  // float64 on disk, float32 in memory; values beyond float range become infinite.
+  static bool _ReadNarrowedFloat(tb::BinaryReader& reader, float& out);
+  static bool _ReadInt32Map(tb::BinaryReader& reader, OrderedSlotMap<std::int32_t, std::int32_t>& map);
+  static void _WriteInt32Map(tb::BinaryWriter& writer, const OrderedSlotMap<std::int32_t, std::int32_t>& map);
+
+  // An int32 count, then entries read one at a time by `readEntry` (which
+  // stores each as it is read). A negative count reads nothing; a count beyond
+  // the file runs into its end and fails, keeping the entries read so far.
+  template <class ReadEntry>
+  static bool _ReadEntries(tb::BinaryReader& reader, ReadEntry&& readEntry) {
+    std::int32_t count = 0;
+    if (!reader.ReadInt32(count)) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+      if (!readEntry()) return false;
+    }
+    return true;
+  }
+
+  // The same four values in every archive; nothing depends on them.
+  std::int32_t intEncodeKey1 = 0x5A17C3E9;
+  std::int32_t intEncodeKey2 = 0x1B2D4F68;
+  std::int64_t longEncodeKey1 = 0x2F6B'1D93'A4C8'57E1;
+  std::int64_t longEncodeKey2 = 0x7C31'E905'B2AF'46D8;
+};

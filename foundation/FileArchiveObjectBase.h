@@ -1,0 +1,15 @@
+// The save-archive contract of FileArchiveBase packaged as a scene component,
+// for archives that live on an object. Nothing derives from it yet.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "foundation/FileArchiveBase.h"
+
+class FileArchiveObjectBase : public tb::Component, public FileArchiveBase {
+ public:
+  // Does not refuse an empty path up front; the write then fails and is logged.
+  bool Save(const std::string& strPath) override;
+  using FileArchiveBase::Save;
+};

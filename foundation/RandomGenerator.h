@@ -1,0 +1,41 @@
+// The game's one pseudo-random stream. Made and seeded on first use from the
+// local clock (low 32 bits of the ticks), so tests seed it through the clock or
+// Seed(); every random pick of the game (catalogue, shuffles, effects) draws here.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+class RandomGenerator {
+ public:
+  RandomGenerator(const RandomGenerator&) = delete;
+  RandomGenerator& operator=(const RandomGenerator&) = delete;
+
+  // The shared instance; the first read seeds the stream, later reads do not.
+  static RandomGenerator& Instance();
+  // Makes the next Instance() read seed again from the clock, as at start-up.
+  static void ResetForTest();
+
+  void Seed(std::int32_t seed);
+  std::int32_t seed() const { return _seed; }
+
+  // Uniform in [min, max). An empty or reversed range (min >= max) gives min.
+  int GetRange(int min, int max);
+  // Uniform in [min, max], both ends possible.
+  float GetRange(float min, float max);
+  // True when `possibility` >= a uniform draw in [0, 1]: 1 or more always, a negative value never.
+  bool CheckPossibility(float possibility);
+  // Uniform in [0, 1], both ends possible.
+  float Value01() { return UnitFromBits(NextUInt()); }
+  // The top 24 bits of a draw as [0, 1]: 0 gives 0 and all ones give exactly 1.
+  static float UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+  std::uint32_t NextUInt() { return static_cast<std::uint32_t>(_stream()); }
+
+ private:
+  RandomGenerator() = default;
+  void _Initialize();
+
+  std::mt19937 _stream;
+  std::int32_t _seed = 0;
+  bool _seeded = false;
+};
