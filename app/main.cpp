@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
+#include "foundation/RandomGenerator.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   config.content_dir = content_dir;
   config.seed = seed_given ? seed : static_cast<std::uint64_t>(tb::Clock::LocalNow());
   tb::Engine engine(config);
+  RandomGenerator::Instance().Seed(static_cast<std::int32_t>(config.seed));
 
   const std::string first = FirstScene(content_dir);
   if (first.empty() || !engine.LoadSceneNow(first)) {

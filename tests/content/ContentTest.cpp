@@ -1,0 +1,52 @@
+// Every file under content/ loads without error, through the loader of its
+// folder. A file in a folder with no loader fails: add the loader here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Content, EveryFileLoads) {
+  tb::Engine engine;
+  const fs::path root = TB_CONTENT_DIR;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path rel = fs::relative(entry.path(), root);
+    const std::string folder = rel.begin()->string();
+    std::string path = rel.generic_string();
+    SCOPED_TRACE(path);
+    ASSERT_EQ(rel.extension(), ".json");
+    path = path.substr(0, path.size() - 5);
+    ++files;
+    tb::LogCapture log;
+    if (path == "Scenes/scenes") {
+      continue;  // the boot list, read by the executable
+    } else if (folder == "Scenes") {
+      EXPECT_TRUE(engine.resources().LoadScene(rel.stem().string()));
+    } else if (folder == "Prefabs" || folder == "Levels" || folder == "BonusLevels") {
+      EXPECT_TRUE(engine.resources().Load(path));
+    } else {
+      ADD_FAILURE() << "no loader for the folder " << folder;
+    }
+    EXPECT_EQ(log.Count(tb::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].text);
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(Content, BootListNamesLoadableScenes) {
+  tb::Engine engine;
+  std::ifstream in(fs::path(TB_CONTENT_DIR) / "Scenes" / "scenes.json");
+  tb::Json doc = tb::Json::parse(in, nullptr, false);
+  ASSERT_TRUE(doc.contains("scenes"));
+  ASSERT_FALSE(doc["scenes"].empty());
+  for (const auto& name : doc["scenes"]) EXPECT_TRUE(engine.LoadSceneNow(name.get<std::string>())) << name;
+}
+
+}  // namespace
