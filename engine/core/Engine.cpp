@@ -513,8 +513,9 @@ void Engine::ForEachLive(const std::function<void(Component*)>& fn) {
     std::vector<SceneObject*> objs;
     Collect(r.get(), objs);
     for (SceneObject* o : objs)
-      for (const auto& c : o->components_)
-        if (c->alive() && c->awoken_) all.emplace_back(c.get());
+      if (o->active_in_hierarchy_)  // no callback reaches an inactive object
+        for (const auto& c : o->components_)
+          if (c->alive() && c->awoken_) all.emplace_back(c.get());
   }
   for (Handle<Component> h : all)
     if (Component* c = h.Get()) fn(c);

@@ -198,10 +198,13 @@ TEST_F(CoreTest, QuitCallbacksRunBeforeDestruction) {
   {
     Engine local;
     SceneObject::Create("q")->AddComponent<Quitter>();
+    SceneObject* off = SceneObject::Create("off");
+    off->AddComponent<Quitter>();
+    off->SetActive(false);  // awoken, then deactivated: hears nothing
     local.NotifyPause(true);
     local.Quit();
   }
-  EXPECT_EQ(Journal(), (J{"pause", "quit", "destroy"}));
+  EXPECT_EQ(Journal(), (J{"pause", "quit", "destroy", "destroy"}));
 }
 
 TEST_F(CoreTest, GetComponentFormsFollowAttachAndTreeOrder) {
