@@ -9,6 +9,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "foundation/RandomGenerator.h"
@@ -30,6 +32,7 @@ std::string FirstScene(const std::filesystem::path& content) {
 int main(int argc, char** argv) {
   CLI::App app{"toyblocks: build toy figures from block parts (headless)"};
   std::string data_dir;
+  std::string input_file;
   std::string content_dir = TB_CONTENT_DIR;
   long long frames = 600;
   double fps = 60;
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   app.add_option("--frames", frames, "frames to run (0 = until the game quits)")
       ->check(CLI::Range(0LL, 1000000000000LL));
   app.add_option("--fps", fps, "fixed-step rate in frames per second")->check(CLI::Range(1.0, 1000.0));
+  app.add_option("--input", input_file, "script of timed pointer actions to play");
   app.add_flag("--realtime", realtime, "step with real time instead of a fixed delta");
   app.add_option("--seed", seed, "random seed (default: from the local clock)")->each([&](const std::string&) {
     seed_given = true;
@@ -55,11 +59,20 @@ int main(int argc, char** argv) {
   }
 
   if (!data_dir.empty()) tb::DataFolder::SetOverride(data_dir);
+  std::vector<tb::PointerAction> script;
+  if (!input_file.empty()) {
+    std::string error;
+    if (!tb::InputScript::Load(input_file, script, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
   tb::EngineConfig config;
   config.content_dir = content_dir;
   config.seed = seed_given ? seed : static_cast<std::uint64_t>(tb::Clock::LocalNow());
   tb::Engine engine(config);
   RandomGenerator::Instance().Seed(static_cast<std::int32_t>(config.seed));
+  engine.System<tb::InputSystem>().Play(script);
 
   const std::string first = FirstScene(content_dir);
   if (first.empty() || !engine.LoadSceneNow(first)) {

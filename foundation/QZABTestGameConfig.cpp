@@ -2,23 +2,34 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
+
+REGISTER_COMPONENT(QZABTestGameConfig);
+
 namespace {
 
-QZABTestGameConfig* registered = nullptr;
+tb::Handle<QZABTestGameConfig> _instance;
 
 }  // namespace
 
-QZABTestGameConfig::QZABTestGameConfig() {
-  if (registered == nullptr) registered = this;
+QZABTestGameConfig* QZABTestGameConfig::Instance() {
+  if (QZABTestGameConfig* registered = _instance.Get()) return registered;
+  if (!tb::Engine::HasCurrent()) return nullptr;
+  _instance = tb::Engine::Current().FindObjectOfType<QZABTestGameConfig>();
+  return _instance.Get();
 }
 
-QZABTestGameConfig::~QZABTestGameConfig() {
-  if (registered == this) registered = nullptr;
+void QZABTestGameConfig::Awake() {
+  QZABTestGameConfig* registered = _instance.Get();
+  if (registered && registered != this) {
+    tb::Destroy(object());
+    return;
+  }
+  _instance = this;
+  object()->DontDestroyOnLoad();
 }
 
-QZABTestGameConfig* QZABTestGameConfig::Instance() { return registered; }
-
-int QZABTestGameConfig::AddOnInitialized(std::function<void()> callback) {
+int QZABTestGameConfig::AddOnInitialized(tb::Callback<> callback) {
   const int token = _nextToken++;
   _onInitialized.push_back({token, std::move(callback)});
   return token;
@@ -39,9 +50,7 @@ void QZABTestGameConfig::_OnRemoteSettingsUpdate() {
   // Moved out first: a callback may add or remove listeners while we raise.
   std::vector<Listener> listeners = std::move(_onInitialized);
   _onInitialized.clear();
-  for (const Listener& l : listeners) {
-    if (l.callback) l.callback();
-  }
+  for (const Listener& l : listeners) l.callback();
 }
 
 float QZABTestGameConfig::GetBigPopupPeriod() const {

@@ -1,34 +1,30 @@
-// The fixed A/B configuration: answers about the interstitial timer, price
-// adjustment, blocking without internet and the big-popup period. The first
-// live instance is the singleton; UmbNumberBalancing::PriceOf reads it.
+// The fixed A/B configuration: a scene component answering about the
+// interstitial timer, price adjustment, blocking without internet and the
+// big-popup period. The first live one is the singleton and survives scene
+// loads; UmbNumberBalancing::PriceOf reads it through Instance().
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
-class QZABTestGameConfig {
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+
+class QZABTestGameConfig : public tb::Component {
  public:
   static constexpr std::string_view FeatureBigPopupTimer45 = "FeatureBigPopupTimer45";
   static constexpr std::string_view FeatureBigPopupTimer60 = "FeatureBigPopupTimer60";
 
-  // Registers itself as the singleton unless a live one exists already; a
-  // second instance stays unregistered (its owner should drop it).
-  QZABTestGameConfig();
-  ~QZABTestGameConfig();
-  QZABTestGameConfig(const QZABTestGameConfig&) = delete;
-  QZABTestGameConfig& operator=(const QZABTestGameConfig&) = delete;
-
-  // The registered instance, or null when there is none. Valid for one call.
+  // The registered instance while it lives, else the first active one in the
+  // scene (then registered); null when there is none. Valid for one call.
   static QZABTestGameConfig* Instance();
-  bool IsRegistered() const { return Instance() == this; }
 
   bool IsInitialized = false;
   bool _useBigPopupTimer45 = false;
   bool _useBigPopupTimer60 = false;
 
-  // OnInitialized: a token for RemoveOnInitialized.
-  int AddOnInitialized(std::function<void()> callback);
+  // OnInitialized: returns a token for RemoveOnInitialized.
+  int AddOnInitialized(tb::Callback<> callback);
   void RemoveOnInitialized(int token);
 
   // Sets IsInitialized, then _OnRemoteSettingsUpdate, which therefore raises nothing.
@@ -41,10 +37,19 @@ class QZABTestGameConfig {
   bool IsBlockWithNoInternet() const { return true; }
   float GetBigPopupPeriod() const;
 
+  // A second live instance destroys its own object; the first one registers
+  // and survives scene loads.
+  void Awake() override;
+
+  static void Describe(tb::Fields<QZABTestGameConfig>& f) {
+    f.Add("_useBigPopupTimer45", &QZABTestGameConfig::_useBigPopupTimer45)
+        .Add("_useBigPopupTimer60", &QZABTestGameConfig::_useBigPopupTimer60);
+  }
+
  private:
   struct Listener {
     int token;
-    std::function<void()> callback;
+    tb::Callback<> callback;
   };
   std::vector<Listener> _onInitialized;
   int _nextToken = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Format.h"
 #include "foundation/Define.h"
@@ -119,4 +120,26 @@ float UmbGlobal::NormalizedAngle(float angle) {
 
 tb::Vec3 UmbGlobal::NomalizedAngle(const tb::Vec3& angle) {
   return {NormalizedAngle(angle.x), NormalizedAngle(angle.y), NormalizedAngle(angle.z)};
+}
+
+tb::Handle<tb::Component> UmbGlobal::_gameController;
+
+void UmbGlobal::StopRigidbody(tb::Rigidbody* r) {
+  if (!r) return;
+  r->velocity = tb::Vec3(0.0f);
+  r->angularVelocity = tb::Vec3(0.0f);
+}
+
+void UmbGlobal::ResetLocalTransform(tb::Transform* t) {
+  if (!t) return;
+  t->set_localPosition(tb::Vec3(0.0f));
+  t->set_localRotation(tb::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  t->set_localScale(tb::Vec3(1.0f));
+}
+
+void UmbGlobal::ResetTransform(tb::Transform* t) {
+  if (!t) return;
+  t->set_position(tb::Vec3(0.0f));
+  t->set_rotation(tb::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  t->set_localScale(tb::Vec3(1.0f));
 }

@@ -1,5 +1,6 @@
 // The game's static toolbox: texts of money, rates, percentages, weights, times
-// and level numbers, probability checks, the save-path rule and angle helpers.
+// and level numbers, probability checks, the save-path rule, angle helpers,
+// transform and body resets, and the cached play-scene controller lookup.
 // Its texts are what the HUD, shops, result screens and showroom display.
 #pragma once
 
@@ -7,7 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
+
+// The play scene's controller, defined by the level flow above the foundation.
+class ControllerGame;
+namespace tb {
+class Rigidbody;
+}
 
 class UmbGlobal {
  public:
@@ -42,4 +50,44 @@ class UmbGlobal {
   // Into [0, 360]: 360 stays 360, 720 gives 360, -360 gives 0. Non-finite input gives 0.
   static float NormalizedAngle(float angle);
   static tb::Vec3 NomalizedAngle(const tb::Vec3& angle);
+
+  // The play scene's controller, cached while it lives; null when the scene
+  // has none. Callers include the controller's header, which completes the
+  // default type; tests pass a stand-in type.
+  template <class T = ControllerGame>
+  static T* GetControllerGame() {
+    if (T* cached = dynamic_cast<T*>(_gameController.Get())) return cached;
+    T* found = FindControllerGame<T>();
+    _gameController = found;
+    return found;
+  }
+  // The first active controller in the scene, without caching.
+  template <class T = ControllerGame>
+  static T* FindControllerGame() {
+    return tb::Engine::HasCurrent() ? tb::Engine::Current().FindObjectOfType<T>() : nullptr;
+  }
+
+  // Zero linear and angular velocity; null is ignored.
+  static void StopRigidbody(tb::Rigidbody* r);
+  // Local position zero, rotation identity, scale one; null is ignored.
+  static void ResetLocalTransform(tb::Transform* t);
+  // World position zero, world rotation identity, local scale one; null is ignored.
+  static void ResetTransform(tb::Transform* t);
+
+  // The first direct child (in child order) carrying a T; with `recursive`,
+  // then the same search inside each child in turn. `t` itself is not looked
+  // at; null gives null.
+  template <class T>
+  static T* FindChild(const tb::Transform* t, bool recursive) {
+    if (!t) return nullptr;
+    const int count = t->childCount();
+    for (int i = 0; i < count; ++i)
+      if (T* found = t->GetChild(i)->GetComponent<T>()) return found;
+    if (!recursive) return nullptr;
+    for (int i = 0; i < count; ++i)
+      if (T* found = FindChild<T>(t->GetChild(i), true)) return found;
+    return nullptr;
+  }
+
+  static tb::Handle<tb::Component> _gameController;
 };

@@ -78,7 +78,7 @@ void Engine::Step(double unscaled_delta) {
   time_.unscaled_time += unscaled_delta;
   time_.time += unscaled_delta * scale;
 
-  for (auto& s : systems_) s->Input();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();  // a hook may add a system
   MergePending();
   RunStarts();
   MergePending();
@@ -90,7 +90,7 @@ void Engine::Step(double unscaled_delta) {
     ++steps;
     time_.in_fixed_step = true;
     RunUpdaters(fixed_updaters_, &Component::FixedUpdate, "FixedUpdate");
-    for (auto& s : systems_) s->FixedStep();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
     time_.in_fixed_step = false;
   }
   if (steps == 8) fixed_accumulator_ = 0;  // a long frame drops the backlog instead of spiralling
@@ -106,12 +106,12 @@ void Engine::Step(double unscaled_delta) {
 
   scheduler_.RunTimed();
   RunDelayedCalls();
-  for (auto& s : systems_) s->Tweens();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tweens();
   RunUpdaters(late_updaters_, &Component::LateUpdate, "LateUpdate");
-  for (auto& s : systems_) s->Present();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Present();
   scheduler_.RunEndOfFrame();
   RunDeferredDestroys();
-  for (auto& s : systems_) s->EndOfFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
   FreeGraveyard();
 }
 

@@ -75,8 +75,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::set_position(const Vec3& p) {
   const Transform* par = parent();
-  local_position_ = par ? Vec3(par->worldToLocalMatrix() * Vec4(p, 1)) : p;
-  Invalidate();
+  set_localPosition(par ? Vec3(par->worldToLocalMatrix() * Vec4(p, 1)) : p);
 }
 
 void Transform::set_rotation(const Quat& q) {
@@ -155,10 +154,9 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::ResetLocal() {
-  local_position_ = Vec3(0);
   local_rotation_ = Quat(1, 0, 0, 0);
   local_scale_ = Vec3(1);
-  Invalidate();
+  set_localPosition(Vec3(0));
 }
 
 }  // namespace tb

@@ -16,11 +16,12 @@ class Transform : public Component {
   // Child by name, or a path "A/B/C" of names below this one.
   Transform* Find(std::string_view path) const;
 
-  const Vec3& localPosition() const { return local_position_; }
+  // Virtual: a UI rectangle keeps its position relative to its anchors.
+  virtual const Vec3& localPosition() const { return local_position_; }
   const Quat& localRotation() const { return local_rotation_; }
   const Vec3& localScale() const { return local_scale_; }
   Vec3 localEulerAngles() const { return QuatToEuler(local_rotation_); }
-  void set_localPosition(const Vec3& p);
+  virtual void set_localPosition(const Vec3& p);
   void set_localRotation(const Quat& q);
   void set_localScale(const Vec3& s);
   void set_localEulerAngles(const Vec3& e) { set_localRotation(EulerToQuat(e)); }
@@ -72,12 +73,15 @@ class Transform : public Component {
   virtual Mat4 LocalMatrix() const;
   void Invalidate();
 
- private:
-  friend class SceneObject;
-
+  // The stored (serialized) pose; a UI rectangle keeps its anchored
+  // position in x and y of local_position_.
   Vec3 local_position_{0};
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1};
+
+ private:
+  friend class SceneObject;
+
   mutable Mat4 world_{1};
   mutable bool dirty_ = true;
 };

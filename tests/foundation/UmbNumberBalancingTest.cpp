@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "foundation/GameState.h"
 #include "foundation/QZABTestGameConfig.h"
 #include "foundation/UmbNumberBalancing.h"
@@ -171,7 +172,9 @@ TEST_F(UmbNumberBalancingTest, PriceOfWorksWithAndWithoutAConfiguration) {
   ASSERT_EQ(QZABTestGameConfig::Instance(), nullptr);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::Map1), 0.0f);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::None), 1.0f);
-  QZABTestGameConfig config;
+  tb::Engine engine;
+  tb::SceneObject::Create("Config")->AddComponent<QZABTestGameConfig>();
+  ASSERT_NE(QZABTestGameConfig::Instance(), nullptr);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::Map1), 0.0f);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::None), 1.0f);
 }

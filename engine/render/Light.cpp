@@ -1,0 +1,7 @@
+#include "engine/render/Light.h"
+
+namespace tb {
+
+REGISTER_COMPONENT(Light);
+
+}  // namespace tb

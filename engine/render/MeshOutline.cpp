@@ -1,0 +1,7 @@
+#include "engine/render/MeshOutline.h"
+
+namespace tb {
+
+REGISTER_COMPONENT(MeshOutline);
+
+}  // namespace tb

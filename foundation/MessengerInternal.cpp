@@ -1,0 +1,49 @@
+#include "foundation/MessengerInternal.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/TypeRegistry.h"
+
+// One table for the whole run, defined here so that every library shares it.
+MessengerInternal::Table& MessengerInternal::eventTable() {
+  static Table table;
+  return table;
+}
+
+MessengerMode MessengerInternal::DEFAULT_MODE = MessengerMode::REQUIRE_LISTENER;
+
+MessengerInternal::Chain* MessengerInternal::_Find(std::string_view eventType) {
+  auto& table = eventTable();
+  auto it = table.find(eventType);
+  if (it == table.end()) return nullptr;
+  it->second->DropDead();
+  if (it->second->Empty()) {
+    table.erase(it);
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+MessengerInternal::Chain* MessengerInternal::_Insert(std::string_view eventType, std::unique_ptr<Chain> chain) {
+  auto& slot = eventTable()[std::string(eventType)];
+  slot = std::move(chain);
+  return slot.get();
+}
+
+void MessengerInternal::_Erase(std::string_view eventType) {
+  auto& table = eventTable();
+  if (auto it = table.find(eventType); it != table.end()) table.erase(it);
+}
+
+bool MessengerInternal::_Refuse(std::string_view what, std::string_view eventType, const std::type_info& has,
+                                const std::type_info& wanted) {
+  tb::LogError("Messenger: cannot " + std::string(what) + " \"" + std::string(eventType) + "\" as " +
+               tb::Demangle(wanted.name()) + ": its listeners are " + tb::Demangle(has.name()));
+  return false;
+}
+
+void MessengerInternal::RemoveAllListener() { eventTable().clear(); }
+
+int MessengerInternal::ListenerCount(std::string_view eventType) {
+  const Chain* chain = _Find(eventType);
+  return chain ? chain->Count() : 0;
+}

@@ -1,0 +1,93 @@
+#include "engine/input/InputSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+namespace tb {
+namespace {
+
+class InputSystemTest : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 64;
+  InputSystem& input() { return engine.System<InputSystem>(); }
+  // "D" went down, "H" held, "U" went up, "-" nothing, one letter per frame.
+  std::string Frames(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+      engine.Step(kDt);
+      s += Input::GetMouseButtonDown(0) ? 'D' : Input::GetMouseButtonUp(0) ? 'U' : Input::GetMouseButton(0) ? 'H' : '-';
+    }
+    return s;
+  }
+  Engine engine;
+};
+
+TEST_F(InputSystemTest, OneTransitionPerFrame) {
+  input().Tap({10, 20});  // press and release queued in the same frame
+  EXPECT_EQ(Frames(3), "DU-");
+  input().Press({1, 1});
+  input().Release();
+  input().Press({2, 2});
+  input().Release({3, 3});
+  EXPECT_EQ(Frames(5), "DUDU-");
+  EXPECT_EQ(Input::mousePosition(), Vec3(3, 3, 0));
+}
+
+TEST_F(InputSystemTest, MovesRideAlongUntilTheNextTransition) {
+  input().Press({0, 0});
+  input().Move({5, 0});
+  input().Press({6, 0});  // already held: a move, not a transition
+  input().Release({7, 0});
+  input().Move({8, 0});  // waits behind the release
+  engine.Step(kDt);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vec3(6, 0, 0));
+  engine.Step(kDt);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), Vec3(8, 0, 0));
+}
+
+TEST_F(InputSystemTest, TouchMirrorsThePointer) {
+  EXPECT_EQ(Input::touchCount(), 0);
+  input().Press({100, 200});
+  engine.Step(kDt);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 200));
+  input().Move({110, 200});
+  engine.Step(kDt);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(10, 0));
+  engine.Step(kDt);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  input().Release();
+  engine.Step(kDt);
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  engine.Step(kDt);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+TEST_F(InputSystemTest, TimedActionsLandInTheFirstFrameAtOrAfterTheirTime) {
+  engine.Step(kDt);  // the script counts from when it is played
+  input().Play({{2 * kDt, PointerAction::Kind::Down, {1, 1}},
+                {2 * kDt, PointerAction::Kind::Up, {1, 1}},
+                {5.5 * kDt, PointerAction::Kind::Down, {2, 2}}});
+  EXPECT_EQ(Frames(8), "-DU--DHH");
+  EXPECT_TRUE(input().idle());
+}
+
+TEST_F(InputSystemTest, ClearReleasesAHeldPointer) {
+  input().Press({1, 1});
+  engine.Step(kDt);
+  input().Play({{1.0, PointerAction::Kind::Move, {9, 9}}});
+  input().Clear();
+  EXPECT_EQ(Frames(2), "U-");
+  EXPECT_EQ(Input::mousePosition(), Vec3(1, 1, 0));
+}
+
+}  // namespace
+}  // namespace tb
