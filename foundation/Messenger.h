@@ -27,7 +27,8 @@ class Messenger {
     C* receiver = owner;
     MessengerListener<R(Args...)> listener{{}, MessengerListenerKey::Of(owner, handler)};
     if constexpr (std::is_void_v<R>) {
-      listener.call = tb::Callback<Args...>(owner, [receiver, handler](Args... args) { (receiver->*handler)(args...); });
+      listener.call =
+          tb::Callback<Args...>(owner, [receiver, handler](Args... args) { (receiver->*handler)(args...); });
     } else {
       listener.call = typename MessengerCall<R(Args...)>::type(
           owner, [receiver, handler](const tb::Callback<R>& returnCall, Args... args) {
@@ -74,9 +75,5 @@ class Messenger {
     for (const auto& listener : *list) listener.call(returnCall, args...);
   }
 
-  static void RemoveAllListener()
-    requires(sizeof...(Args) == 0)
-  {
-    MessengerInternal::RemoveAllListener();
-  }
+  static void RemoveAllListener() requires(sizeof...(Args) == 0) { MessengerInternal::RemoveAllListener(); }
 };

@@ -81,7 +81,8 @@ class MessengerInternal {
   static bool AddListener(std::string_view eventType, MessengerListener<Sig> listener) {
     Chain* chain = _Find(eventType);
     if (!chain) chain = _Insert(eventType, std::make_unique<ChainOf<Sig>>());
-    if (*chain->signature != typeid(Sig)) return _Refuse("add a listener to", eventType, *chain->signature, typeid(Sig));
+    if (*chain->signature != typeid(Sig))
+      return _Refuse("add a listener to", eventType, *chain->signature, typeid(Sig));
     static_cast<ChainOf<Sig>*>(chain)->listeners.push_back(std::move(listener));
     return true;
   }

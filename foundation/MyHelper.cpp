@@ -168,7 +168,8 @@ bool MyHelper::PointOverGui(const tb::Vec2& screen, const tb::SceneObject* targe
 bool MyHelper::PointOverGuiExclude(const tb::Vec2& screen, std::string_view ignoreTag) {
   if (ignoreTag.empty()) return PointOverGui(screen);
   const auto& hits = RaycastGui(screen);
-  return std::any_of(hits.begin(), hits.end(), [ignoreTag](const auto& r) { return !r.object()->CompareTag(ignoreTag); });
+  return std::any_of(hits.begin(), hits.end(),
+                     [ignoreTag](const auto& r) { return !r.object()->CompareTag(ignoreTag); });
 }
 
 bool MyHelper::PointOverGuiExclude(const tb::Vec2& screen, const tb::SceneObject* exclude) {
@@ -185,8 +186,7 @@ bool MyHelper::PointOverGuiExclude(const tb::Vec2& screen, std::span<tb::SceneOb
 
 bool MyHelper::IsValidMouseInput(const tb::Vec3& position) {
   const tb::Vec2 pixels = ScreenSize();
-  return position.x >= 0.0f && position.x <= pixels.x + 100.0f && position.y >= 0.0f &&
-         position.y < pixels.y + 100.0f;
+  return position.x >= 0.0f && position.x <= pixels.x + 100.0f && position.y >= 0.0f && position.y < pixels.y + 100.0f;
 }
 
 std::string MyHelper::NameWithRoot(const tb::Transform* obj) {

@@ -5,7 +5,8 @@
 
 REGISTER_COMPONENT(QZFPSDisplay);
 
-void QZFPSDisplay::Update() { _deltaTime += (tb::Time::deltaTime() - _deltaTime) * 0.1f; }
+// Real frame time: a paused game (time scale 0) still draws frames.
+void QZFPSDisplay::Update() { _deltaTime += (tb::Time::unscaledDeltaTime() - _deltaTime) * 0.1f; }
 
 void QZFPSDisplay::OnGUI() {
   if (!mStyle) return;

@@ -15,9 +15,7 @@ class UtilCollisionDetector : public tb::Component {
   void OnCollisionEnter(const tb::Collision& collision) override;
   void OnCollisionExit(const tb::Collision& collision) override;
 
-  static void Describe(tb::Fields<UtilCollisionDetector>& f) {
-    f.Add("_receiver", &UtilCollisionDetector::_receiver);
-  }
+  static void Describe(tb::Fields<UtilCollisionDetector>& f) { f.Add("_receiver", &UtilCollisionDetector::_receiver); }
 
  private:
   template <class Call>

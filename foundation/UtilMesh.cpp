@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -29,13 +29,13 @@ std::vector<UtilMesh::MeshCompareVertexInfo> RecordsAlong(const tb::Mesh& mesh, 
   const std::vector<tb::Vec3>& vertices = mesh.vertices();
   for (int i = 0; i < static_cast<int>(vertices.size()); ++i) {
     const float key = UtilMesh::_CalculateAxisDistanceFromCenter(vertices[i], axis);
-    const bool seen = std::any_of(records.begin(), records.end(),
-                                  [key](const UtilMesh::MeshCompareVertexInfo& r) { return r.axisDistanceFromCenter == key; });
+    const bool seen = std::any_of(records.begin(), records.end(), [key](const UtilMesh::MeshCompareVertexInfo& r) {
+      return r.axisDistanceFromCenter == key;
+    });
     if (!seen) records.push_back({i, vertices[i], UtilMesh::_CalculateRadiusByAxis(vertices[i], axis), key});
   }
-  std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
-    return a.axisDistanceFromCenter < b.axisDistanceFromCenter;
-  });
+  std::sort(records.begin(), records.end(),
+            [](const auto& a, const auto& b) { return a.axisDistanceFromCenter < b.axisDistanceFromCenter; });
   return records;
 }
 
@@ -100,8 +100,8 @@ void UtilMesh::_CopyBlendShapes(const tb::Mesh& mesh, tb::Mesh& clonemesh) {
   for (int shape = 0; shape < mesh.blendShapeCount(); ++shape) {
     for (int frame = 0; frame < mesh.GetBlendShapeFrameCount(shape); ++frame) {
       mesh.GetBlendShapeFrameVertices(shape, frame, vertices, normals, tangents);
-      clonemesh.AddBlendShapeFrame(mesh.GetBlendShapeName(shape), mesh.GetBlendShapeFrameWeight(shape, frame),
-                                   vertices, normals, tangents);
+      clonemesh.AddBlendShapeFrame(mesh.GetBlendShapeName(shape), mesh.GetBlendShapeFrameWeight(shape, frame), vertices,
+                                   normals, tangents);
     }
   }
 }
@@ -126,7 +126,7 @@ float UtilMesh::CalculateMeshSimilarity(const tb::Mesh* guideMesh, BaseAxis, con
 }
 
 float UtilMesh::_MeshCompareCalculateMeshSimilarityBySurfaceArea(const tb::Mesh* guideMesh,
-                                                                  const tb::Mesh* compareMesh) {
+                                                                 const tb::Mesh* compareMesh) {
   const float a = _MeshCompareGetSurfaceAreaOfMesh(guideMesh);
   const float b = _MeshCompareGetSurfaceAreaOfMesh(compareMesh);
   RandomGenerator& random = RandomGenerator::Instance();
@@ -147,8 +147,8 @@ float UtilMesh::_MeshCompareGetSurfaceAreaOfMesh(const tb::Mesh* mesh) {
 }
 
 float UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(const tb::Mesh* guideMesh, BaseAxis guideAxis,
-                                                                      const tb::Mesh* compareMesh,
-                                                                      BaseAxis compareAxis) {
+                                                                     const tb::Mesh* compareMesh,
+                                                                     BaseAxis compareAxis) {
   if (!guideMesh || !compareMesh) return 0.0f;
   const auto guide = RecordsAlong(*guideMesh, guideAxis);
   const auto compare = RecordsAlong(*compareMesh, compareAxis);

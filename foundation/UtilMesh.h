@@ -46,14 +46,12 @@ class UtilMesh {
   // In [0.15, 1], from the two surface areas and two random draws; the axes are not used.
   static float CalculateMeshSimilarity(const tb::Mesh* guideMesh, BaseAxis guideAxis, const tb::Mesh* compareMesh,
                                        BaseAxis compareAxis);
-  static float _MeshCompareCalculateMeshSimilarityBySurfaceArea(const tb::Mesh* guideMesh,
-                                                                 const tb::Mesh* compareMesh);
+  static float _MeshCompareCalculateMeshSimilarityBySurfaceArea(const tb::Mesh* guideMesh, const tb::Mesh* compareMesh);
   // Area of the polygon through the vertices in array order.
   static float _MeshCompareGetSurfaceAreaOfMesh(const tb::Mesh* mesh);
   // In [0, 1], from radii sampled along each mesh's axis; 0 when a mesh has no vertices.
   static float _MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(const tb::Mesh* guideMesh, BaseAxis guideAxis,
-                                                                     const tb::Mesh* compareMesh,
-                                                                     BaseAxis compareAxis);
+                                                                    const tb::Mesh* compareMesh, BaseAxis compareAxis);
   static float _CalculateRadiusByAxis(const tb::Vec3& vertex, BaseAxis axis);
   static float _CalculateAxisDistanceFromCenter(const tb::Vec3& vertex, BaseAxis axis);
 

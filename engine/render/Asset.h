@@ -146,6 +146,7 @@ struct FieldTraits<std::shared_ptr<A>> {
     if (j.is_null()) return true;
     if (j.is_object() && j.contains("asset")) {
       if (j.size() != 1 || !j["asset"].is_string()) return ctx.Fail("expected {\"asset\": path}");
+      if (!Engine::HasCurrent()) return ctx.Fail("file assets need a running engine");
       std::string error;
       v = Engine::Current().System<AssetCache<A>>().Load(j["asset"].template get<std::string>(), &error);
       return v ? true : ctx.Fail(error);

@@ -9,6 +9,8 @@ namespace tb {
 
 REGISTER_COMPONENT(Image);
 
+// Clamped on both sides: templates write the field directly.
+float Image::fillAmount() const { return std::isnan(fill_amount_) ? 0.0f : std::clamp(fill_amount_, 0.0f, 1.0f); }
 void Image::set_fillAmount(float v) { fill_amount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
 void Image::SetNativeSize() {

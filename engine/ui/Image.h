@@ -18,7 +18,7 @@ class Image : public Graphic {
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void set_sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
-  float fillAmount() const { return fill_amount_; }
+  float fillAmount() const;
   void set_fillAmount(float v);  // clamped to [0, 1]; NaN reads as 0
 
   Type type = Type::Simple;

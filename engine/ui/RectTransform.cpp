@@ -14,6 +14,7 @@ RectTransform* RectTransform::Create(std::string name, SceneObject* parent) {
   // Live objects cannot swap their transform, so build it detached and clone it in.
   std::unique_ptr<SceneObject> proto = SceneObject::CreateDetached(name);
   proto->ReplaceTransform(TypeOf<RectTransform>());
+  proto->set_layer(kUILayer);
   SceneObject* o = Engine::Current().Instantiate(*proto, parent);
   o->set_name(std::move(name));
   return static_cast<RectTransform*>(o->transform());

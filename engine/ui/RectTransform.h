@@ -24,7 +24,8 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   // A new live, active object with a rectangle, under `parent` (a scene
-  // root when null): centred anchors and pivot, 100 x 100.
+  // root when null), on the UI layer: centred anchors and pivot, 100 x 100.
+  static constexpr int kUILayer = 5;
   static RectTransform* Create(std::string name, SceneObject* parent = nullptr);
 
   const Vec2& anchorMin() const { return anchor_min_; }

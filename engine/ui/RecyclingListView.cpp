@@ -36,6 +36,7 @@ float RecyclingListView::DefaultSize() const {
 }
 
 void RecyclingListView::Setup(int itemCount, Object* owner, RowProvider provider) {
+  Awake();  // templates set from code are hidden too
   provider_ = std::move(provider);
   owner_ = owner;
   owned_ = owner != nullptr;

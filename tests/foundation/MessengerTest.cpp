@@ -150,15 +150,20 @@ TEST_F(MessengerTest, SignatureMismatchesAreLoggedAndChangeNothing) {
     std::function<bool()> act;  // false when refused
   };
   const std::vector<Case> cases{
-      {"add of another type", [&] { return Messenger<int>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
-      {"add without arguments", [&] { return Messenger<>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::On); }},
+      {"add of another type",
+       [&] { return Messenger<int>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
+      {"add without arguments",
+       [&] { return Messenger<>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::On); }},
       {"add of a value-returning form", [&] { return Messenger<int>::AddListener("K", a, &Probe::Answer); }},
-      {"remove of another type", [&] { return Messenger<int>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
-      {"broadcast of a double", [&] {
+      {"remove of another type",
+       [&] { return Messenger<int>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
+      {"broadcast of a double",
+       [&] {
          Messenger<double>::Broadcast(GameEvent::EVENT_MONEY_CHANGED, 5.0);
          return !journal.empty();
        }},
-      {"broadcast of the enum's underlying type", [&] {
+      {"broadcast of the enum's underlying type",
+       [&] {
          Messenger<int>::Broadcast("K", 1);
          return !journal.empty();
        }},

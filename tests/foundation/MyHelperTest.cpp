@@ -34,12 +34,16 @@ class MyHelperTest : public ::testing::Test {
   // centre, later siblings in front: Back (UI layer), Front (UI layer, the
   // pass-through tag) and Plain (default layer).
   tb::SceneObject* MakeCanvas() {
-    const std::string square = R"("components": [{"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": "Image"}])";
+    const std::string square =
+        R"("components": [{"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": "Image"}])";
     const std::string text = R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "CanvasScaler"}], "children": [
-        {"name": "Back", "layer": 5, )" + square + R"(},
-        {"name": "Front", "layer": 5, "tag": "TagIgnorePointOnGUI", )" + square + R"(},
-        {"name": "Plain", )" + square + "}]}";
+        {"name": "Back", "layer": 5, )" +
+                             square + R"(},
+        {"name": "Front", "layer": 5, "tag": "TagIgnorePointOnGUI", )" +
+                             square + R"(},
+        {"name": "Plain", )" +
+                             square + "}]}";
     std::string error;
     prototype = engine.resources().Parse(text, "canvas", error);
     EXPECT_TRUE(prototype) << error;
@@ -67,8 +71,13 @@ TEST_F(MyHelperTest, PlainHelpers) {
     float x, y;
     bool valid;
   };
-  for (const Pointer c : {Pointer{0, 0, true}, {kW + 100, 0, true}, {kW + 101, 0, false}, {0, kH + 99, true},
-                          {0, kH + 100, false}, {-1, 5, false}, {5, -0.5f, false}}) {
+  for (const Pointer c : {Pointer{0, 0, true},
+                          {kW + 100, 0, true},
+                          {kW + 101, 0, false},
+                          {0, kH + 99, true},
+                          {0, kH + 100, false},
+                          {-1, 5, false},
+                          {5, -0.5f, false}}) {
     EXPECT_EQ(MyHelper::IsValidMouseInput({c.x, c.y, 0}), c.valid) << c.x << ", " << c.y;
   }
 

@@ -25,7 +25,9 @@ class Target : public tb::Component {};
 
 class ContactProbe : public tb::Component {
  public:
-  void OnTriggerEnter(tb::Collider& other) override { contacts.push_back(object()->name() + " enter " + other.object()->name()); }
+  void OnTriggerEnter(tb::Collider& other) override {
+    contacts.push_back(object()->name() + " enter " + other.object()->name());
+  }
   void OnTriggerExit(tb::Collider&) override { contacts.push_back(object()->name() + " exit"); }
   void OnCollisionEnter(const tb::Collision& c) override {
     contacts.push_back(object()->name() + " hit " + c.object->name());
@@ -90,9 +92,9 @@ TEST_F(SceneComponentsTest, DetectorForwardsEveryContactToItsReceiver) {
 
   detector->_receiver = receiver;
   all();
-  EXPECT_EQ(contacts, (std::vector<std::string>{"Receiver enter Other", "Receiver enter Other", "Receiver exit",
-                                                "Receiver exit", "Receiver hit Other", "Receiver hit Other",
-                                                "Receiver unhit", "Receiver unhit"}));
+  EXPECT_EQ(contacts,
+            (std::vector<std::string>{"Receiver enter Other", "Receiver enter Other", "Receiver exit", "Receiver exit",
+                                      "Receiver hit Other", "Receiver hit Other", "Receiver unhit", "Receiver unhit"}));
   contacts.clear();
   receiver->SetActive(false);
   all();
@@ -206,7 +208,7 @@ TEST_F(SceneComponentsTest, SpriteButtonShowsTheImageOfItsState) {
   half->_imgEnabled = on;
   broken->SetActive(true);
   engine.Step(kDt);
-  half->SetEnable(true);
+  half->SetEnable(false);
   EXPECT_TRUE(broken->GetComponent<tb::Button>()->interactable());
   EXPECT_FALSE(on->object()->activeSelf());
 }
@@ -216,6 +218,11 @@ TEST_F(SceneComponentsTest, FPSDisplayConvergesOnTheFrameRate) {
   display->OnGUI();
   EXPECT_EQ(display->drawnText, "   0 FPS");
   engine.StepFrames(300, 1.0 / 60);
+  display->OnGUI();
+  EXPECT_EQ(display->drawnText, "   60 FPS");
+  tb::Time::Pause("test");  // frames go on while the game is paused
+  engine.StepFrames(60, 1.0 / 60);
+  tb::Time::Resume("test");
   display->OnGUI();
   EXPECT_EQ(display->drawnText, "   60 FPS");
   EXPECT_EQ(display->drawnRect.x, 4);

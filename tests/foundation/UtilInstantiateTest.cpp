@@ -13,8 +13,7 @@ namespace {
 std::filesystem::path ContentWithAThing() {
   const auto root = std::filesystem::temp_directory_path() / "tb_util_instantiate";
   std::filesystem::create_directories(root / "Prefabs");
-  std::ofstream(root / "Prefabs" / "Thing.json")
-      << R"({"name": "Thing", "transform": {"position": [1, 2, 3]},
+  std::ofstream(root / "Prefabs" / "Thing.json") << R"({"name": "Thing", "transform": {"position": [1, 2, 3]},
             "components": [{"type": "UtilScaleToMeter", "_size": [2, 2, 2]}]})";
   return root;
 }

@@ -30,8 +30,7 @@ TEST(UtilMeshTest, BoundsAndCentre) {
     std::vector<tb::Vec3> vertices;
     tb::Vec3 centre, halfSize;
   };
-  for (const Case& c : {Case{{}, {0, 0, 0}, {0, 0, 0}},
-                        Case{{{2, 3, 4}}, {2, 3, 4}, {0, 0, 0}},
+  for (const Case& c : {Case{{}, {0, 0, 0}, {0, 0, 0}}, Case{{{2, 3, 4}}, {2, 3, 4}, {0, 0, 0}},
                         Case{{{0, 0, 0}, {2, 4, 6}}, {1, 2, 3}, {1, 2, 3}},
                         Case{{{1, -1, 0}, {-3, 5, 2}, {0, 0, -2}}, {-1, 2, 0}, {2, 3, 2}}}) {
     tb::Vec3 centre(9), halfSize(9);
@@ -111,15 +110,15 @@ TEST(UtilMeshTest, SimilarityScores) {
   // Fewer than 29 distinct keys: every sample reads record 0.
   const auto column = MeshOf({{1, 0, 0}, {2, 1, 0}, {3, 2, 0}});
   const auto thin = MeshOf({{1, 0, 0}, {9, 1, 0}, {9, 2, 0}});
-  EXPECT_FLOAT_EQ(UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(column.get(), Axis::AxisY,
-                                                                                 thin.get(), Axis::AxisY),
+  EXPECT_FLOAT_EQ(UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(column.get(), Axis::AxisY, thin.get(),
+                                                                                 Axis::AxisY),
                   1.0f);
   EXPECT_EQ(UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(column.get(), Axis::AxisY, empty.get(),
                                                                            Axis::AxisY),
             0.0f);
   const auto flat = MeshOf({{0, 0, 0}, {1, 0, 0}});  // no length and no radius along y
-  const float flatScore =
-      UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(flat.get(), Axis::AxisY, column.get(), Axis::AxisY);
+  const float flatScore = UtilMesh::_MeshCompareCalculateMeshSimilarityByRadiusAlongAxis(flat.get(), Axis::AxisY,
+                                                                                         column.get(), Axis::AxisY);
   EXPECT_FALSE(std::isnan(flatScore));
 
   EXPECT_FLOAT_EQ(UtilMesh::_CalculateRadiusByAxis({3, 4, 12}, Axis::AxisZ), 5.0f);

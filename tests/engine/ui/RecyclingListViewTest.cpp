@@ -23,7 +23,6 @@ class RecyclingListViewTest : public UITest {
     list = view->object()->AddComponent<RecyclingListView>();
     list->rowTemplates = {row->object()};
     list->spacing = 10;
-    list->Awake();  // the templates were set after creation
     owner = SceneObject::Create("Owner")->AddComponent<Component>();
   }
   void Setup(int count) {
