@@ -24,6 +24,7 @@ class Messenger {
   template <class O, class C, class R>
   static bool AddListener(std::string_view eventType, O* owner, R (C::*handler)(Args...)) {
     static_assert(std::is_base_of_v<C, O> && std::is_base_of_v<tb::Object, O>);
+    if (!owner || !owner->alive()) return MessengerInternal::_RefuseOwnerless(eventType);
     C* receiver = owner;
     MessengerListener<R(Args...)> listener{{}, MessengerListenerKey::Of(owner, handler)};
     if constexpr (std::is_void_v<R>) {

@@ -41,6 +41,11 @@ bool MessengerInternal::_Refuse(std::string_view what, std::string_view eventTyp
   return false;
 }
 
+bool MessengerInternal::_RefuseOwnerless(std::string_view eventType) {
+  tb::LogError("Messenger: a listener of \"" + std::string(eventType) + "\" needs a live owner");
+  return false;
+}
+
 void MessengerInternal::RemoveAllListener() { eventTable().clear(); }
 
 int MessengerInternal::ListenerCount(std::string_view eventType) {

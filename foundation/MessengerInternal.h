@@ -120,6 +120,9 @@ class MessengerInternal {
     return static_cast<ChainOf<Sig>*>(chain)->listeners;
   }
 
+  // Logs that a listener without a live owner was refused; false.
+  static bool _RefuseOwnerless(std::string_view eventType);
+
   // Afterwards every name behaves as one never registered.
   static void RemoveAllListener();
   // Live listeners under the name (0 when it has no entry).

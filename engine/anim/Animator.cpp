@@ -113,11 +113,11 @@ void Animator::Advance(float dt) {
     fresh_ = false;
     time_ = to;
     // Events in (from, to], or [from, to] right after the state began.
-    std::vector<AnimationEventSpec> due;
-    for (const AnimationEventSpec& e : s.events)
+    std::vector<AnimationClipEvent> due;
+    for (const AnimationClipEvent& e : s.events)
       if ((e.time > from || (include_from && e.time == from)) && e.time <= to) due.push_back(e);
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    for (const AnimationEventSpec& e : due) {
+    for (const AnimationClipEvent& e : due) {
       FireEvent(e.function, {e.stringParameter, e.intParameter, e.floatParameter});
       if (!self || serial_ != serial) return;  // a handler played another state or destroyed us
     }

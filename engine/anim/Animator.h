@@ -25,18 +25,18 @@
 
 namespace tb {
 
-struct AnimationEventSpec {
+struct AnimationClipEvent {
   float time = 0.0f;
   std::string function;
   std::string stringParameter;
   int intParameter = 0;
   float floatParameter = 0.0f;
-  static void Describe(Fields<AnimationEventSpec>& f) {
-    f.Add("time", &AnimationEventSpec::time)
-        .Add("function", &AnimationEventSpec::function)
-        .Add("string", &AnimationEventSpec::stringParameter)
-        .Add("int", &AnimationEventSpec::intParameter)
-        .Add("float", &AnimationEventSpec::floatParameter);
+  static void Describe(Fields<AnimationClipEvent>& f) {
+    f.Add("time", &AnimationClipEvent::time)
+        .Add("function", &AnimationClipEvent::function)
+        .Add("string", &AnimationClipEvent::stringParameter)
+        .Add("int", &AnimationClipEvent::intParameter)
+        .Add("float", &AnimationClipEvent::floatParameter);
   }
 };
 
@@ -46,7 +46,7 @@ struct AnimatorState {
   bool loop = false;
   float speed = 1.0f;
   std::string next;  // played when a non-looping state ends
-  std::vector<AnimationEventSpec> events;
+  std::vector<AnimationClipEvent> events;
   static void Describe(Fields<AnimatorState>& f) {
     f.Add("name", &AnimatorState::name)
         .Add("length", &AnimatorState::length)

@@ -114,9 +114,11 @@ void Canvas::Refresh() {
   }
   // A camera canvas follows its camera, which may move every frame.
   const bool follows = drive && renderMode == RenderMode::ScreenSpaceCamera && worldCamera.Get();
-  if (follows || drive != applied_drive_ || w != applied_width_ || h != applied_height_ || s != applied_scale_)
+  if (follows || drive != applied_drive_ || renderMode != applied_mode_ || w != applied_width_ ||
+      h != applied_height_ || s != applied_scale_)
     rt->MarkLayoutDirty();
   applied_drive_ = drive;
+  applied_mode_ = renderMode;
   applied_width_ = w;
   applied_height_ = h;
   applied_scale_ = s;

@@ -65,6 +65,7 @@ class Canvas : public Component {
   int applied_width_ = 0, applied_height_ = 0;
   float applied_scale_ = 0;
   bool applied_drive_ = false;
+  RenderMode applied_mode_ = RenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace tb

@@ -237,8 +237,8 @@ void RecyclingListView::ScrollToItem(int itemIndex, float offset) {
   const Vec2 p(content->InverseTransformPoint(top_left_world));
   const float from = axis == 1 ? c.yMax() - p.y : p.x - c.xMin();
   const float shift = starts[itemIndex] - offset - from;
-  content->set_position(content->position() + content->TransformVector(axis == 1 ? Vec3(0, shift, 0)
-                                                                                  : Vec3(-shift, 0, 0)));
+  content->set_position(content->position() +
+                        content->TransformVector(axis == 1 ? Vec3(0, shift, 0) : Vec3(-shift, 0, 0)));
   // Clamped views keep the content covering the view.
   if (axis == 1)
     view->set_verticalNormalizedPosition(view->verticalNormalizedPosition());

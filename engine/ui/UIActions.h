@@ -22,7 +22,8 @@ class UIActions {
  public:
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
-    Add(std::move(name), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+    Add(
+        std::move(name), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
         [method](Component& c) { (static_cast<T&>(c).*method)(); });
   }
   static bool Exists(std::string_view name);

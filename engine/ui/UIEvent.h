@@ -34,7 +34,9 @@ class UIEvent {
     listeners_.push_back({++last_id_, std::move(fn)});
     return last_id_;
   }
-  void RemoveListener(Id id) { std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; }); }
+  void RemoveListener(Id id) {
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+  }
   // Every listener bound to `owner`.
   void RemoveListeners(const Object* owner) {
     std::erase_if(listeners_, [owner](const Listener& l) { return l.fn.bound() && l.fn.owner() == owner; });

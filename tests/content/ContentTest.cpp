@@ -6,11 +6,22 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Asset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+template <class A>
+bool LoadAsset(tb::Engine& engine, const std::string& path) {
+  return engine.System<tb::AssetCache<A>>().Load(path) != nullptr;
+}
 
 TEST(Content, EveryFileLoads) {
   tb::Engine engine;
@@ -32,6 +43,16 @@ TEST(Content, EveryFileLoads) {
       EXPECT_TRUE(engine.resources().LoadScene(rel.stem().string()));
     } else if (folder == "Prefabs" || folder == "Levels" || folder == "BonusLevels") {
       EXPECT_TRUE(engine.resources().Load(path));
+    } else if (folder == "Materials") {
+      EXPECT_TRUE(LoadAsset<tb::Material>(engine, path));
+    } else if (folder == "Textures") {
+      EXPECT_TRUE(LoadAsset<tb::Texture2D>(engine, path));
+    } else if (folder == "Sprites") {
+      EXPECT_TRUE(LoadAsset<tb::Sprite>(engine, path));
+    } else if (folder == "Meshes") {
+      EXPECT_TRUE(LoadAsset<tb::Mesh>(engine, path));
+    } else if (folder == "Audio") {
+      EXPECT_TRUE(LoadAsset<tb::AudioClip>(engine, path));
     } else {
       ADD_FAILURE() << "no loader for the folder " << folder;
     }

@@ -140,7 +140,7 @@ TEST_F(MessengerTest, EntriesComeAndGoWithTheirListeners) {
   EXPECT_EQ(Broadcast("F"), "");
 }
 
-TEST_F(MessengerTest, SignatureMismatchesAreLoggedAndChangeNothing) {
+TEST_F(MessengerTest, MismatchesAndOwnerlessListenersAreRefusedWithAnError) {
   Probe* a = Make("a");
   Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnFloat);
   Messenger<Kind>::AddListener("K", a, &Probe::OnKind);
@@ -157,6 +157,11 @@ TEST_F(MessengerTest, SignatureMismatchesAreLoggedAndChangeNothing) {
       {"add of a value-returning form", [&] { return Messenger<int>::AddListener("K", a, &Probe::Answer); }},
       {"remove of another type",
        [&] { return Messenger<int>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
+      {"add without an owner",
+       [&] {
+         Probe* none = nullptr;
+         return Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, none, &Probe::OnFloat);
+       }},
       {"broadcast of a double",
        [&] {
          Messenger<double>::Broadcast(GameEvent::EVENT_MONEY_CHANGED, 5.0);

@@ -1,6 +1,6 @@
-#include "engine/input/InputScript.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/input/InputScript.h"
 
 namespace tb {
 namespace {
@@ -10,14 +10,15 @@ using K = PointerAction::Kind;
 TEST(InputScriptTest, ParsesActionsAndShorthands) {
   std::vector<PointerAction> a;
   std::string error;
-  ASSERT_TRUE(InputScript::Parse("# a comment\n"
-                                 "0.5 down 10 20\n"
-                                 "\n"
-                                 "0.6 move 11.5 20   # trailing comment\r\n"
-                                 "0.7 up 12 20\n"
-                                 "1 tap 5 6\n"
-                                 "2 drag 0 0 60 0 0.05\n",
-                                 "s.txt", a, error))
+  ASSERT_TRUE(
+      InputScript::Parse("# a comment\n"
+                         "0.5 down 10 20\n"
+                         "\n"
+                         "0.6 move 11.5 20   # trailing comment\r\n"
+                         "0.7 up 12 20\n"
+                         "1 tap 5 6\n"
+                         "2 drag 0 0 60 0 0.05\n",
+                         "s.txt", a, error))
       << error;
   ASSERT_EQ(a.size(), 9u);
   EXPECT_EQ(a[0].kind, K::Down);

@@ -1,8 +1,7 @@
-#include "engine/input/InputSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tb {
 namespace {

@@ -1,6 +1,5 @@
-#include "engine/ui/Canvas.h"
-
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace tb::testing {
@@ -14,9 +13,8 @@ TEST_F(CanvasTest, ScalerBlendsWidthAndHeightInLogSpace) {
     float match, scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0.0f, 1.0f},  {720, 1280, 0.0f, 2 / 3.0f}, {720, 1280, 1.0f, 2 / 3.0f},
-      {1080, 2340, 0.0f, 1.0f},  {1080, 2340, 1.0f, 2340 / 1920.0f},
-      {540, 1920, 0.5f, 0.7071068f},  // sqrt(0.5 * 1)
+      {1080, 1920, 0.0f, 1.0f}, {720, 1280, 0.0f, 2 / 3.0f},        {720, 1280, 1.0f, 2 / 3.0f},
+      {1080, 2340, 0.0f, 1.0f}, {1080, 2340, 1.0f, 2340 / 1920.0f}, {540, 1920, 0.5f, 0.7071068f},  // sqrt(0.5 * 1)
   };
   CanvasScaler* scaler = canvas->object()->GetComponent<CanvasScaler>();
   for (const Case& c : cases) {

@@ -1,6 +1,5 @@
-#include "engine/ui/EventSystem.h"
-
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/ui/UITestSupport.h"

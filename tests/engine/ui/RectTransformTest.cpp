@@ -1,5 +1,4 @@
 #include "engine/ui/RectTransform.h"
-
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace tb::testing {
@@ -20,9 +19,9 @@ class RectTransformTest : public UITest {
 TEST_F(RectTransformTest, AnchorsPivotAndSize) {
   struct Case {
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
-    Rect rect;            // own space
-    Vec3 bottomLeft;      // in the panel's space (origin at its bottom-left)
-    Vec3 localPosition;   // pivot relative to the panel's pivot
+    Rect rect;           // own space
+    Vec3 bottomLeft;     // in the panel's space (origin at its bottom-left)
+    Vec3 localPosition;  // pivot relative to the panel's pivot
   };
   const Case cases[] = {
       // centred 100 x 50

@@ -1,5 +1,4 @@
 #include "engine/ui/RecyclingListView.h"
-
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 

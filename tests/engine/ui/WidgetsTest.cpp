@@ -163,10 +163,11 @@ REGISTER_COMPONENT(Counter);
 
 TEST_F(WidgetsTest, TemplateBindsClicksToNamedActions) {
   std::string error;
-  auto proto = engine.resources().Parse(R"({"name": "Menu", "components": [{"type": "RectTransform"}, {"type": "Counter"}],
+  auto proto =
+      engine.resources().Parse(R"({"name": "Menu", "components": [{"type": "RectTransform"}, {"type": "Counter"}],
       "children": [{"name": "Retry", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
         {"type": "Image"}, {"type": "Button", "onClick": [{"target": {"ref": "Menu"}, "method": "_OnButtonHit"}]}]}]})",
-                                        "Menu.json", error);
+                               "Menu.json", error);
   ASSERT_TRUE(proto) << error;
   SceneObject* menu = engine.Instantiate(*proto, canvas->object());
   Tap(Screen({0, 0}));
