@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/storage/File.h"
 
 bool FileArchiveBase::Load(const std::string& strPath) {
@@ -22,10 +23,14 @@ bool FileArchiveBase::Load(tb::BinaryReader& reader) {
 
 bool FileArchiveBase::Save(const std::string& strPath) {
   if (strPath.empty()) return false;
+  return _WriteFile(strPath);
+}
+
+bool FileArchiveBase::_WriteFile(const std::string& strPath) {
   tb::BinaryWriter writer;
+  // A field writer that fails leaves the last good file and the values alone.
   if (!_OnSave(writer)) {
-    _OnClear();
-    tb::DeleteFile(strPath);
+    tb::LogError("could not encode the save file " + strPath + "; the previous file is kept");
     return false;
   }
   return tb::WriteFileAtomic(strPath, writer.bytes());

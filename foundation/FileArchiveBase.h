@@ -43,6 +43,8 @@ class FileArchiveBase {
   virtual void _OnClear() {}
   virtual bool _OnLoad(tb::BinaryReader& reader) = 0;
   virtual bool _OnSave(tb::BinaryWriter& writer) = 0;
+  // Encodes and writes atomically; false (logged) keeps the old file and the values.
+  bool _WriteFile(const std::string& strPath);
 
   // Reads an int32 and compares it with `expected` (signature or version).
   static bool _ReadExpected(tb::BinaryReader& reader, std::int32_t expected);

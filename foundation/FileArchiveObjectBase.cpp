@@ -1,13 +1,3 @@
 #include "foundation/FileArchiveObjectBase.h"
 
-#include "engine/storage/File.h"
-
-bool FileArchiveObjectBase::Save(const std::string& strPath) {
-  tb::BinaryWriter writer;
-  if (!_OnSave(writer)) {
-    _OnClear();
-    tb::DeleteFile(strPath);
-    return false;
-  }
-  return tb::WriteFileAtomic(strPath, writer.bytes());
-}
+bool FileArchiveObjectBase::Save(const std::string& strPath) { return _WriteFile(strPath); }

@@ -12,16 +12,25 @@
 
 namespace tb {
 
+// Call only inside a catch block: logs the exception being handled, naming `who`.
+inline void LogCurrentException(const std::string& who) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    LogError("exception in " + who + ": " + e.what());
+  } catch (...) {
+    LogError("unknown exception in " + who);
+  }
+}
+
 // Runs fn, catching and logging anything it throws. `who` names the culprit.
 template <class Fn>
 bool Guarded(const std::string& who, Fn&& fn) {
   try {
     fn();
     return true;
-  } catch (const std::exception& e) {
-    LogError("exception in " + who + ": " + e.what());
   } catch (...) {
-    LogError("unknown exception in " + who);
+    LogCurrentException(who);
   }
   return false;
 }

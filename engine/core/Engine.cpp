@@ -20,15 +20,7 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
   for (const auto& c : o->children()) Collect(c.get(), out);
 }
 
-void ReportException(const Component* c, const char* hook) {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    LogError("exception in " + c->DebugName() + "." + hook + ": " + e.what());
-  } catch (...) {
-    LogError("unknown exception in " + c->DebugName() + "." + hook);
-  }
-}
+void ReportException(const Component* c, const char* hook) { LogCurrentException(c->DebugName() + "." + hook); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
@@ -10,13 +11,7 @@ Scheduler* Scheduler::current = nullptr;
 
 void Routine::promise_type::unhandled_exception() {
   std::string where = state ? state->host_name : std::string("?");
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    LogError("exception in routine on " + where + ": " + e.what());
-  } catch (...) {
-    LogError("unknown exception in routine on " + where);
-  }
+  LogCurrentException("routine on " + where);
 }
 
 bool RoutineHandle::Running() const { return Scheduler::current && Scheduler::current->Get(*this) != nullptr; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/Callback.h"
 #include "engine/physics/Layers.h"
 
 namespace tb {
@@ -30,15 +31,7 @@ void MoveBody(Rigidbody* r, const Vec3& delta) {
   if (d != Vec3(0.0f)) r->transform()->set_position(r->transform()->position() + d);
 }
 
-void Report(const Component* c, const char* hook) {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    LogError("exception in " + c->DebugName() + "." + hook + ": " + e.what());
-  } catch (...) {
-    LogError("unknown exception in " + c->DebugName() + "." + hook);
-  }
-}
+void Report(const Component* c, const char* hook) { LogCurrentException(c->DebugName() + "." + hook); }
 
 }  // namespace
 

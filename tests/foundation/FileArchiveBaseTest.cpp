@@ -69,15 +69,20 @@ TEST(FileArchiveBaseTest, FailedWriteKeepsTheOldFileAndTheValues) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env.folder()), {}), 1) << "no temporary file left";
 }
 
-TEST(FileArchiveBaseTest, FailingSubclassSaveClearsAndDeletes) {
+TEST(FileArchiveBaseTest, FailingSubclassSaveKeepsTheFileAndTheValues) {
   ArchiveEnvironment env;
   ProbeArchive probe;
   probe.value = 5;
   ASSERT_TRUE(probe.Save(env.PathOf("probe")));
+  probe.value = 6;
   probe.failSave = true;
+  tb::LogCapture log;
   EXPECT_FALSE(probe.Save(env.PathOf("probe")));
-  EXPECT_EQ(probe.value, 0);
-  EXPECT_FALSE(tb::FileExists(env.PathOf("probe")));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Error, "probe"));
+  EXPECT_EQ(probe.value, 6);
+  ProbeArchive reread;
+  EXPECT_TRUE(reread.Load(env.PathOf("probe")));
+  EXPECT_EQ(reread.value, 5);
 }
 
 TEST(FileArchiveBaseTest, ReaderAndWriterFormsClearOnFailure) {
