@@ -40,8 +40,6 @@ class LoadContext {
   std::string file;
   std::vector<std::string> where;  // JSON pointer segments
   std::string error;               // first error, "file:/pointer: message"
-  // Resolves a reference spec ({"ref": "Root/Child"} or {"template": "Prefabs/X"}).
-  std::function<SceneObject*(const Json& spec, std::string& error)> resolve;
   std::vector<std::function<bool()>> deferred;
 
   std::string Where() const {
