@@ -107,8 +107,6 @@ void SceneObject::SetParent(SceneObject* parent, bool world_position_stays) {
   else
     Engine::Current().AddRoot(std::move(self));
   InvalidateTransforms();
-  transform_->dirty_ = true;
-  for (const auto& c : children_) c->InvalidateTransforms();
 
   if (world_position_stays) {
     const Vec3 parent_scale = parent ? parent->transform_->lossyScale() : Vec3(1);
