@@ -499,7 +499,7 @@ SceneObject* Engine::InstantiateTrees(const std::vector<const SceneObject*>& sou
 
 // ---- App notifications ----
 
-void Engine::ForEachLive(const std::function<void(Component*)>& fn) {
+void Engine::ForEachLive(const char* hook, const std::function<void(Component*)>& fn) {
   std::vector<Handle<Component>> all;
   for (const auto& r : roots_) {
     std::vector<SceneObject*> objs;
@@ -510,39 +510,27 @@ void Engine::ForEachLive(const std::function<void(Component*)>& fn) {
           if (c->alive() && c->awoken_) all.emplace_back(c.get());
   }
   for (Handle<Component> h : all)
-    if (Component* c = h.Get()) fn(c);
+    if (Component* c = h.Get()) {
+      try {
+        fn(c);
+      } catch (...) {
+        ReportException(c, hook);
+      }
+    }
 }
 
 void Engine::NotifyPause(bool paused) {
-  ForEachLive([paused](Component* c) {
-    try {
-      c->OnApplicationPause(paused);
-    } catch (...) {
-      ReportException(c, "OnApplicationPause");
-    }
-  });
+  ForEachLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::NotifyFocus(bool focused) {
-  ForEachLive([focused](Component* c) {
-    try {
-      c->OnApplicationFocus(focused);
-    } catch (...) {
-      ReportException(c, "OnApplicationFocus");
-    }
-  });
+  ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
   if (quit_) return;
   quit_ = true;
-  ForEachLive([](Component* c) {
-    try {
-      c->OnApplicationQuit();
-    } catch (...) {
-      ReportException(c, "OnApplicationQuit");
-    }
-  });
+  ForEachLive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace tb

@@ -163,7 +163,7 @@ class Engine {
   void FreeGraveyard();
   void DestroyObjectNow(SceneObject* object);
   void DestroyComponentNow(Component* c);
-  void ForEachLive(const std::function<void(Component*)>& fn);
+  void ForEachLive(const char* hook, const std::function<void(Component*)>& fn);
 
   Engine* previous_ = nullptr;  // an engine made while another runs replaces it until destroyed
   Scheduler* previous_scheduler_ = nullptr;

@@ -273,12 +273,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
         ctx.Fail("unknown component type \"" + type_name + "\"");
         return nullptr;
       }
-      Component* c = nullptr;
-      const bool is_transform = dynamic_cast<Transform*>(type->create().get()) != nullptr;
-      if (is_transform)
-        c = o->ReplaceTransform(*type);
-      else
-        c = o->AddComponent(*type);
+      Component* c = type->is_transform ? o->ReplaceTransform(*type) : o->AddComponent(*type);
       bool enabled = true;
       if (cj.contains("enabled")) {
         LoadContext::Scope se(ctx, "enabled");

@@ -10,6 +10,7 @@ namespace tb {
 
 class Transform : public Component {
  public:
+  static constexpr bool kIsTransform = true;  // inherited by UI rectangles
   Transform* parent() const;
   int childCount() const;
   Transform* GetChild(int index) const;

@@ -19,6 +19,7 @@ struct ComponentType {
   std::string name;
   int priority = 0;  // lower runs first: kit managers -20..-10, game 0
   bool update = false, late_update = false, fixed_update = false;
+  bool is_transform = false;  // Transform or a subclass: replaces an object's transform
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
   FieldTable fields;
   void* (*self)(Component*) = nullptr;  // Component* -> T* as void*, for the field table
@@ -40,6 +41,7 @@ ComponentType& TypeOf() {
     ComponentType t;
     t.name = Demangle(typeid(T).name());
     if constexpr (requires { T::kExecutionOrder; }) t.priority = T::kExecutionOrder;
+    if constexpr (requires { T::kIsTransform; }) t.is_transform = T::kIsTransform;
     t.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     t.late_update = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     t.fixed_update = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
