@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/base/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/foundation/ArchiveTestSupport.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(Content, EveryFileLoads) {
 }
 
 TEST(Content, BootListNamesLoadableScenes) {
+  archivetest::ArchiveEnvironment data;  // the first scene's hub writes the save files
   tb::Engine engine;
   std::ifstream in(fs::path(TB_CONTENT_DIR) / "Scenes" / "scenes.json");
   tb::Json doc = tb::Json::parse(in, nullptr, false);

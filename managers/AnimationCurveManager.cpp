@@ -1,0 +1,3 @@
+#include "managers/AnimationCurveManager.h"
+
+REGISTER_COMPONENT(AnimationCurveManager);

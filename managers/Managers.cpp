@@ -1,0 +1,105 @@
+#include "managers/Managers.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/device/Screen.h"
+#include "foundation/Define.h"
+#include "foundation/MyDebug.h"
+#include "managers/IUIEffectToastMessage.h"
+
+REGISTER_COMPONENT(Managers);
+
+tb::Handle<Managers> Managers::_instance;
+
+Managers* Managers::Instance() {
+  if (Managers* hub = _instance.Get()) return hub;
+  if (!tb::Engine::HasCurrent()) return nullptr;
+  Managers* found = tb::Engine::Current().FindObjectOfType<Managers>();
+  if (!found) return nullptr;
+  _instance = found;
+  found->_Initialize();
+  return found;
+}
+
+void Managers::Awake() {
+  Managers* current = _instance.Get();
+  if (!current) {
+    _instance = this;
+    _Initialize();
+  } else if (current != this) {
+    tb::Destroy(object());
+  }
+}
+
+template <class M>
+void Managers::_Fetch(tb::Handle<M>& slot, const char* name) {
+  slot = GetComponent<M>();
+  if (slot)
+    _startSequence.push_back(tb::Handle<tb::Component>(slot.Get()));
+  else
+    MyDebug::LogError(std::string("the manager hub has no ") + name + "; it is skipped");
+}
+
+void Managers::_Initialize() {
+  if (_setUp) return;
+  _setUp = true;
+  _layerMaskAll = -1;
+  tb::Engine::Current().System<tb::Screen>().sleepTimeout = tb::Screen::kNeverSleep;
+  // Fetched and started in this order.
+  _startSequence.clear();
+  _Fetch(_level, "LevelManager");
+  _Fetch(_archive, "ArchiveManager");
+  _Fetch(_materials, "MaterialManager");
+  _Fetch(_sprites, "SpriteManager");
+  _Fetch(_colors, "ColorManager");
+  _Fetch(_prefabs, "PrefabManager");
+  _Fetch(_animCurves, "AnimationCurveManager");
+  _Fetch(_ad, "ADManagerBase");
+  _Fetch(_audio, "AudioManager");
+  _Fetch(_haptic, "HapticManager");
+  _Fetch(_objectPool, "ObjectPoolManager");
+  _Fetch(_virtualCamera, "VirtualCameraManager");
+  _startup = StartRoutine(_StartupManagers());
+  object()->DontDestroyOnLoad();
+}
+
+tb::Routine Managers::_StartupManagers() {
+  // Each Initialize runs here, inside the set-up: managers are usable as soon
+  // as Instance() returns. The count afterwards only watches.
+  for (const auto& manager : _startSequence)
+    if (auto* m = dynamic_cast<IGameManager*>(manager.Get())) m->Initialize();
+  co_await tb::NextFrame();
+  const int numModules = static_cast<int>(_startSequence.size());
+  int numReady = 0;
+  while (numReady < numModules) {
+    numReady = 0;
+    for (const auto& manager : _startSequence)
+      if (auto* m = dynamic_cast<IGameManager*>(manager.Get()); m && m->status() == ManagerStatus::Started) ++numReady;
+    co_await tb::NextFrame();
+  }
+}
+
+void Managers::InvokeDelayFunction(float delay, tb::Callback<> func) {
+  if (!(delay > 0.0f)) {
+    func();
+    return;
+  }
+  StartRoutine(_CoroutineInvokeDelay(delay, std::move(func)));
+}
+
+tb::Routine Managers::_CoroutineInvokeDelay(float delay, tb::Callback<> func) {
+  co_await tb::WaitSeconds(delay);
+  func();
+}
+
+void Managers::ShowMessageNotEnough(std::string_view str) {
+  ObjectPoolManager* pool = ObjectPool();
+  IUIEffectToastMessage* toast = pool ? pool->PopupUIEffectToastMessage<IUIEffectToastMessage>(nullptr) : nullptr;
+  if (!toast) return;
+  toast->set_Message(std::string(str));
+  toast->set_FontSize(Define::FontSizeNotEnoughMoney);
+  toast->set_TextColor(tb::Color::red);
+  toast->SetPositionToCenter();
+  toast->StartEffect(0.0f);
+}
