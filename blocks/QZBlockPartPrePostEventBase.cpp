@@ -1,0 +1,3 @@
+#include "blocks/QZBlockPartPrePostEventBase.h"
+
+REGISTER_COMPONENT(QZBlockPartPrePostEventBase);

@@ -1,0 +1,3 @@
+#include "blocks/QZPfSubSetDropPosition.h"
+
+REGISTER_COMPONENT(QZPfSubSetDropPosition);
