@@ -40,7 +40,9 @@ class FakeBlockPiece : public FakePooled {
  public:
   DescriptorElement::QZBlockPieceType BlockPieceType() const { return type; }
   DescriptorElement::QZBlockPieceType type = DescriptorElement::QZBlockPieceType::Level1;
-  static void Describe(tb::Fields<FakeBlockPiece>& f) { f.Inherit<FakePooled>().Add("type", &FakeBlockPiece::type); }
+  static void Describe(tb::Fields<FakeBlockPiece>& f) {
+    f.Inherit<FakePooled>().Add("pieceType", &FakeBlockPiece::type);
+  }
 };
 
 class FakeAvata : public FakePooled {

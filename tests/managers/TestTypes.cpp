@@ -6,5 +6,6 @@ namespace managerstest {
 REGISTER_COMPONENT(FakePooled);
 REGISTER_COMPONENT(FakeBlockPiece);
 REGISTER_COMPONENT(FakeAvata);
+REGISTER_COMPONENT(StartingAD);
 
 }  // namespace managerstest
