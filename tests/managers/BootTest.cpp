@@ -51,9 +51,12 @@ TEST_F(BootTest, AFirstStartWritesTheDefaultsAndTheNextKeepsThem) {
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata1")), archivetest::SaveToBytes(option));
   ArchiveStatus status;
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata3")), archivetest::SaveToBytes(status));
-  // No level templates yet: an empty order, nothing cleared.
+  // The game's level templates in ascending order, nothing cleared.
+  const int levels = VirtualLevels::_CalculateMaxLevelInFolder("Levels");
+  EXPECT_GT(levels, 0);
   archivetest::Image order;
-  order.I32(0x4829CA3A).I32(1).I32(0).I32(0);
+  order.I32(0x4829CA3A).I32(1).I32(levels).I32(levels);
+  for (int i = 0; i < levels; ++i) order.I32(i);
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata_vl01")), order.bytes());
   archivetest::Image levelStatus;
   levelStatus.I32(0x329DE4F1).I32(1).I32(-1).I32(-1).I32(0).I32(-1).I32(0).I32(0).I32(0).I32(0);
