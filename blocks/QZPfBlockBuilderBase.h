@@ -131,6 +131,9 @@ class QZPfBlockBuilderBase : public GameComponentBase {
   void StopFinishAction();
 
   QZBlockType BlockType() const { return _blockType; }
+  tb::Transform* RootBasePart() const { return _rootBasePart.Get(); }
+  tb::Transform* RootForAnim() const { return _rootForAnim.Get(); }
+  tb::Transform* RootForNoAnim() const { return _rootForNoAnim.Get(); }
   float AnimationSpeedMultiplier() const { return _animatiionSpeedMultiplier; }
   const std::vector<QZBlockPartInfo>& Blocks() const { return _blocks; }
   const std::vector<tb::Handle<QZBlockPartBase>>& BaseBlockParts() const { return _baseBlockParts; }
