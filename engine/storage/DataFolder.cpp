@@ -56,7 +56,9 @@ bool DataFolder::Open() {
   if (Opened() && Opened()->folder == normal) return Opened()->usable;
   std::string problem;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
+  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+    problem = "it is not a folder";
+  } else if (!std::filesystem::is_directory(folder, ec)) {
     std::filesystem::create_directories(folder, ec);
     if (ec) problem = "it cannot be created: " + ec.message();
   }

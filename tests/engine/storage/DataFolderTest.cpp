@@ -81,7 +81,7 @@ TEST(DataFolderTest, UnusableFolderIsReportedOnceAndWritesFailQuietly) {
     tb::FileFault fault;
     const char* why;
   };
-  const Case cases[] = {{dir / "a-file", FileFault::None, "cannot be created"},
+  const Case cases[] = {{dir / "a-file", FileFault::None, "it is not a folder"},
                         {dir / "a-file" / "below", FileFault::None, "cannot be created"},
                         {dir / "read-only", FileFault::ReadOnlyFolder, "no file can be created"}};
   for (const Case& c : cases) {
