@@ -100,7 +100,7 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
       actions.push_back({t, K::Drag, at(2), at(4), d});
       earliest = t + d;
     } else {
-      return fail("unknown action \"" + std::string(verb) + "\" (expected down, move, up, tap or drag)");
+      return fail("unknown action \"" + Shown(verb) + "\" (expected down, move, up, tap or drag)");
     }
   }
   out = std::move(actions);

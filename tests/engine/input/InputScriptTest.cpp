@@ -95,6 +95,7 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
       // the file's bytes are shown escaped and cut short
       {"0 tap \x1b[2J\xff 0\n", "s.txt:1: \"\\x1B[2J\\xFF\" is not a number"},
       {"0 tap a\\b 0\n", "s.txt:1: \"a\\x5Cb\" is not a number"},
+      {"0 dra\xac 0 0\n", "s.txt:1: unknown action \"dra\\xAC\""},
       {"0 tap 0 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
        "s.txt:1: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a number"},
   };
