@@ -4,7 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <string_view>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Json.h"
 #include "foundation/RandomGenerator.h"
 
@@ -23,8 +23,9 @@ namespace {
 
 // The boot scene is the first entry of content/Scenes/scenes.json.
 std::string FirstScene(const std::filesystem::path& content) {
-  std::ifstream in(content / "Scenes" / "scenes.json");
-  tb::Json doc = tb::Json::parse(in, nullptr, false);
+  tb::FileRead read = tb::ReadWholeFile(content / "Scenes" / "scenes.json");
+  const auto text = reinterpret_cast<const char*>(read.bytes.data());
+  tb::Json doc = tb::Json::parse(text, text + read.bytes.size(), nullptr, false);
   if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array() && !doc["scenes"].empty() &&
       doc["scenes"][0].is_string())
     return doc["scenes"][0].get<std::string>();

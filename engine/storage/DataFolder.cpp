@@ -32,7 +32,9 @@ std::filesystem::path FromEnvironment() {
   if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "toyblocks";
   const char* home = std::getenv("HOME");
   if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "toyblocks";
-  return std::filesystem::current_path() / "toyblocks-data";
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);  // may be gone
+  return (ec ? std::filesystem::path(".") : here) / "toyblocks-data";
 }
 
 std::filesystem::path Current() { return Override().empty() ? FromEnvironment() : Override(); }
