@@ -113,6 +113,23 @@ TEST_F(PrefsTest, FailedSaveKeepsValues) {
   EXPECT_EQ(Prefs::GetInt("a"), 5);
 }
 
+TEST_F(PrefsTest, FullDiskOrReadOnlyFolderKeepsFileAndValues) {
+  for (FileFault kind : {FileFault::DiskFull, FileFault::ReadOnlyFolder}) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("a", 2);
+    {
+      tbtest::ScopedFileFault fault(kind, dir_.path());
+      LogCapture log;
+      EXPECT_FALSE(Prefs::Save());
+      EXPECT_TRUE(log.Has(LogLevel::Error, "prefs.json"));
+    }
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    Prefs::Unload();
+    EXPECT_EQ(Prefs::GetInt("a"), 1) << "the old file is whole";
+  }
+}
+
 TEST_F(PrefsTest, UnreadableFileIsKeptAndNotOverwritten) {
   ASSERT_TRUE(WriteFileAtomic(File(), R"({"a": 7})"));
   {
