@@ -70,12 +70,14 @@ class ArchiveManager : public tb::Component, public IGameManager {
   // Whether the template "Levels/Level<level>" exists in the resources.
   bool _IsLevelExist(int level) const;
 
+  // Load; a damaged file is set aside before defaults replace it, one that
+  // cannot be read or set aside is kept (not written this run). Logs either.
+  // The level manager loads its two files the same way.
+  static bool _LoadOrSetAside(FileArchiveBase& archive, const std::string& path);
+
  private:
   void _Initialize();
   static bool _Save(FileArchiveBase& archive, const std::string& path);
-  // Load; a damaged file is set aside before defaults replace it, one that
-  // cannot be read or set aside is kept (not written this run). Logs either.
-  static bool _LoadOrSetAside(FileArchiveBase& archive, const std::string& path);
   int _MapCount() const { return static_cast<int>(_archiveMapStatus.size()); }
 
   ManagerStatus _status = ManagerStatus::Shutdown;
