@@ -3,6 +3,7 @@
 #include "blocks/QZBlockPartBase.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/blocks/BlocksTestSupport.h"
@@ -192,6 +193,23 @@ TEST_F(PartTest, CentresAndScale) {
   EXPECT_EQ(part->transform()->localScale(), tb::Vec3(3.0f));
   part->SetLayer(8);
   EXPECT_EQ(part->object()->layer(), 8);
+}
+
+TEST_F(PartTest, MeshCentreAveragesTheRenderersMeshes) {
+  tb::SceneObject* o = tb::SceneObject::Create("Part");
+  auto mesh = std::make_shared<tb::Mesh>();
+  mesh->set_vertices({tb::Vec3(1, 0, 0), tb::Vec3(3, 0, 0)});
+  o->AddComponent<tb::MeshFilter>()->set_sharedMesh(mesh);
+  o->AddComponent<tb::MeshRenderer>();
+  auto* part = o->AddComponent<QZBlockPartBase>();
+  o->transform()->set_localScale(tb::Vec3(2.0f));
+  part->RecalculateMeshCenter();
+  EXPECT_EQ(part->GetMeshCenterOffset(), tb::Vec3(2, 0, 0));
+  // The direction in the world, the length of the mesh-space offset.
+  o->transform()->set_localEulerAngles(tb::Vec3(0, 0, 90));
+  const tb::Vec3 d = part->GetMeshCenterOffsetInWorld();
+  EXPECT_NEAR(d.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(d.y, 2.0f, 1e-5f);
 }
 
 TEST_F(PartTest, CopyOfATwinRefersToItsOwnInsides) {
