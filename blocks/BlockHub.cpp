@@ -1,12 +1,12 @@
 #include "blocks/BlockHub.h"
 
 #include "engine/core/Transform.h"
-#include "managers/IEffectStart.h"
+#include "managers/IEffectBurst.h"
 #include "managers/Managers.h"
 
 namespace {
 
-void StartAt(IEffectStart* effect, const tb::Vec3& position) {
+void StartAt(IEffectBurst* effect, const tb::Vec3& position) {
   auto* component = dynamic_cast<tb::Component*>(effect);
   if (!component) return;
   component->transform()->set_position(position);
@@ -51,9 +51,9 @@ int BlockHub::BlockPieceBaseLevel() {
 }
 
 void BlockHub::ShowEffectBlockPartAdded(const tb::Vec3& position) {
-  if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectBlockPartAdded<IEffectStart>(nullptr), position);
+  if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectBlockPartAdded<IEffectBurst>(nullptr), position);
 }
 
 void BlockHub::ShowEffectBlockPieceMerged(const tb::Vec3& position) {
-  if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectBlockPieceMerged<IEffectStart>(nullptr), position);
+  if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectBlockPieceMerged<IEffectBurst>(nullptr), position);
 }

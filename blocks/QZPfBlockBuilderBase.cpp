@@ -164,9 +164,13 @@ void QZPfBlockBuilderBase::CleanupPostEvent() {
 
 void QZPfBlockBuilderBase::ShowNextBlockPart(bool inShowroom, bool ignoreEffectOption, bool showShakeEffect) {
   if (IsBlockComplete()) return;
-  if (_currentShowingPartCount >= 0 && _currentShowingPartCount < GetTotalBlockPartCount())
-    StartRoutine(
-        _CoroutineShowBlockPart(_blocks[_currentShowingPartCount], inShowroom, ignoreEffectOption, showShakeEffect));
+  if (_currentShowingPartCount >= 0 && _currentShowingPartCount < GetTotalBlockPartCount()) {
+    const QZBlockPartInfo& step = _blocks[_currentShowingPartCount];
+    if (ignoreEffectOption)
+      _ShowBlockPartAtOnce(step, inShowroom, showShakeEffect, false);
+    else
+      StartRoutine(_CoroutineShowBlockPart(step, inShowroom));
+  }
   ++_currentShowingPartCount;
 }
 
@@ -192,11 +196,25 @@ void QZPfBlockBuilderBase::_ShowPartAddedEffect(QZBlockPartBase* part) {
   part->ShowShakeEffect();
 }
 
-// The step is a copy, so that it stays valid for the routine's whole life.
-tb::Routine QZPfBlockBuilderBase::_CoroutineShowBlockPart(QZBlockPartInfo step, bool inShowroom,
-                                                          bool ignoreEffectOption, bool showShakeEffect) {
+void QZPfBlockBuilderBase::_ShowBlockPartAtOnce(const QZBlockPartInfo& step, bool inShowroom, bool showShakeEffect,
+                                                bool executeInstantly) {
   _ApplyPreviousPartEvent(step);
-  // Drops are timed from the call, so that frame rounding does not add up.
+  for (const QZBlockPartShowingInfo& slot : step.BlockParts) {
+    QZBlockPartBase* part = slot.BlockPart.Get();
+    if (!part) continue;
+    part->ShowPartByRender(slot.ShowPart);
+    if (slot.ShowPart && showShakeEffect) {
+      _PlayPartAddedSound();
+      _ShowPartAddedEffect(part);
+    }
+  }
+  _ExecutePostEvents(step, inShowroom, executeInstantly);
+}
+
+// The step is a copy, so that it stays valid for the routine's whole life.
+// Drops are timed from the call, so that frame rounding does not add up.
+tb::Routine QZPfBlockBuilderBase::_CoroutineShowBlockPart(QZBlockPartInfo step, bool inShowroom) {
+  _ApplyPreviousPartEvent(step);
   const double start = tb::Time::timeAsDouble();
   int drops = 0;
   for (const QZBlockPartShowingInfo& slot : step.BlockParts) {
@@ -204,17 +222,11 @@ tb::Routine QZPfBlockBuilderBase::_CoroutineShowBlockPart(QZBlockPartInfo step, 
     if (!part) continue;
     if (!slot.ShowPart) {
       part->ShowPartByRender(false);
-    } else if (ignoreEffectOption) {
-      part->ShowPartByRender(true);
-      if (showShakeEffect) {
-        _PlayPartAddedSound();
-        _ShowPartAddedEffect(part);
-      }
-    } else {
-      StartRoutine(_CoroutineDropIn(part, kDropInDuration));
-      ++drops;
-      co_await tb::WaitSeconds(start + kDropInGap * drops - tb::Time::timeAsDouble() - BlockTiming::kTolerance);
+      continue;
     }
+    StartRoutine(_CoroutineDropIn(part, kDropInDuration));
+    ++drops;
+    co_await tb::WaitSeconds(start + kDropInGap * drops - tb::Time::timeAsDouble() - BlockTiming::kTolerance);
   }
   _ExecutePostEvents(step, inShowroom, false);
 }
@@ -265,10 +277,7 @@ void QZPfBlockBuilderBase::ShowBlockParts(int showingCount, bool inShowroom) {
   for (int i = 0; i < GetTotalBlockPartCount(); ++i) {
     const QZBlockPartInfo& step = _blocks[i];
     if (i < showingCount) {
-      _ApplyPreviousPartEvent(step);
-      for (const QZBlockPartShowingInfo& slot : step.BlockParts)
-        if (QZBlockPartBase* part = slot.BlockPart.Get()) part->ShowPartByRender(slot.ShowPart);
-      _ExecutePostEvents(step, inShowroom, true);
+      _ShowBlockPartAtOnce(step, inShowroom, false, true);
     } else {
       for (const QZBlockPartShowingInfo& slot : step.BlockParts)
         if (QZBlockPartBase* part = slot.BlockPart.Get()) part->ShowPartByRender(false);

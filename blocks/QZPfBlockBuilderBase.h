@@ -131,6 +131,9 @@ class QZPfBlockBuilderBase : public GameComponentBase {
   void StopFinishAction();
 
   QZBlockType BlockType() const { return _blockType; }
+  tb::Transform* RootBasePart() const { return _rootBasePart.Get(); }
+  tb::Transform* RootForAnim() const { return _rootForAnim.Get(); }
+  tb::Transform* RootForNoAnim() const { return _rootForNoAnim.Get(); }
   float AnimationSpeedMultiplier() const { return _animatiionSpeedMultiplier; }
   const std::vector<QZBlockPartInfo>& Blocks() const { return _blocks; }
   const std::vector<tb::Handle<QZBlockPartBase>>& BaseBlockParts() const { return _baseBlockParts; }
@@ -164,8 +167,10 @@ class QZPfBlockBuilderBase : public GameComponentBase {
   void _PairBlockParts();
   bool _SetUp();
   void _LogTemplateError(const std::string& what) const;
-  tb::Routine _CoroutineShowBlockPart(QZBlockPartInfo step, bool inShowroom, bool ignoreEffectOption,
-                                      bool showShakeEffect);
+  // A step without drop-ins, done inside the call, post events included
+  // (in their instant form for a restore).
+  void _ShowBlockPartAtOnce(const QZBlockPartInfo& step, bool inShowroom, bool showShakeEffect, bool executeInstantly);
+  tb::Routine _CoroutineShowBlockPart(QZBlockPartInfo step, bool inShowroom);
   tb::Routine _CoroutineDropIn(tb::Handle<QZBlockPartBase> part, float duration);
   static void _ApplyPreviousPartEvent(const QZBlockPartInfo& step);
   void _ExecutePostEvents(const QZBlockPartInfo& step, bool inShowroom, bool executeInstantly);

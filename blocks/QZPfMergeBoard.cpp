@@ -83,6 +83,7 @@ bool QZPfMergeBoard::GetMergeBlockPiecePair(QZBlockPieceType typeTarget, QZPfBlo
       return true;
     }
   }
+  from = nullptr;
   return false;
 }
 

@@ -39,8 +39,8 @@ class QZPfMergeBoard : public tb::Component {
   // Every valid spot's piece back to its pool; the status archive is not touched.
   void Cleanup();
   void EnableMerge(bool bEnable);
-  // The first two pieces of level typeTarget - 1 in layout order; false
-  // below level 2 or with fewer than two.
+  // The first two pieces of level typeTarget - 1 in layout order; false,
+  // with both null, below level 2 or with fewer than two.
   bool GetMergeBlockPiecePair(QZBlockPieceType typeTarget, QZPfBlockPiece*& from, QZPfBlockPiece*& to) const;
   // Brings a registered spot into the valid set (not a trash can).
   void AddValidSpot(int positionID);
@@ -50,6 +50,8 @@ class QZPfMergeBoard : public tb::Component {
   QZPfMergeSpotBase* SpotAt(int positionID) const;  // any registered spot
   bool IsValidSpot(const QZPfMergeSpotBase* spot) const;
   const SpotMap& ValidSpots() const { return _validSpots; }
+  // Every spot of the template, in layout order.
+  const std::vector<tb::Handle<QZPfMergeSpotBase>>& AllSpotInfo() const { return _allSpotInfo; }
   QZMergeByDragAndDrop* DragAndDrop() const;
 
   tb::Callback<> OnBlockPieceMerged;

@@ -17,6 +17,7 @@ class QZPfMergeSpotTrashCan : public QZPfMergeSpotBase {
   void StopEffect() override;
   bool IsTrashCan() const override { return true; }
   bool IsEffectShown() const { return _effectShown; }
+  tb::Transform* TrashCanLid() const { return _trashCanLid.Get(); }
 
   static void Describe(tb::Fields<QZPfMergeSpotTrashCan>& f) {
     f.Inherit<QZPfMergeSpotBase>()

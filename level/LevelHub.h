@@ -6,7 +6,7 @@
 #include "engine/math/Euler.h"
 #include "managers/Managers.h"
 
-class IEffectStart;
+class IEffectBurst;
 
 class LevelHub {
  public:
@@ -17,5 +17,5 @@ class LevelHub {
     return hub ? (hub->*manager)() : nullptr;
   }
   // Places a popped effect at `position` and starts it with auto-return; nothing for none.
-  static void StartEffectAt(IEffectStart* effect, const tb::Vec3& position);
+  static void StartEffectAt(IEffectBurst* effect, const tb::Vec3& position);
 };

@@ -11,7 +11,7 @@
 #include "level/QZStageBase.h"
 #include "level/TutorialOverlayBase.h"
 #include "level/VirtualCamFreeLookHandler.h"
-#include "managers/IEffectStart.h"
+#include "managers/IEffectBurst.h"
 
 REGISTER_COMPONENT(QZLevelMapBase);
 
@@ -144,8 +144,8 @@ tb::Routine QZLevelMapBase::_CoroutineShowLevelFinishEffect(bool bSuccess) {
       ObjectPoolManager* pool = LevelHub::Get(&Managers::ObjectPool);
       if (!pool) continue;
       // Both effects return themselves to their pool when done.
-      IEffectStart* effect = bSuccess ? pool->PopupEffectLevelSucceeded1<IEffectStart>(nullptr)
-                                      : pool->PopupEffectLevelFailed1<IEffectStart>(nullptr);
+      IEffectBurst* effect = bSuccess ? pool->PopupEffectLevelSucceeded1<IEffectBurst>(nullptr)
+                                      : pool->PopupEffectLevelFailed1<IEffectBurst>(nullptr);
       LevelHub::StartEffectAt(effect, points[i]);
     }
   }

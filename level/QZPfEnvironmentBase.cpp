@@ -7,7 +7,7 @@
 #include "engine/physics/Layers.h"
 #include "foundation/TagName.h"
 #include "level/LevelHub.h"
-#include "managers/IEffectStart.h"
+#include "managers/IEffectBurst.h"
 
 REGISTER_COMPONENT(QZPfEnvironmentBase);
 
@@ -76,7 +76,7 @@ QZBlockPartBase* QZPfEnvironmentBase::_CreateCopy(const QZBlockPartBase& source,
   const float row = kCopySpacing * static_cast<float>(i) + 1.0f - static_cast<float>(n);
   copy->transform()->set_position(tb::Vec3(drop.x - c.x + row, drop.y - c.y, drop.z - c.z));
   if (ObjectPoolManager* pool = LevelHub::Get(&Managers::ObjectPool))
-    LevelHub::StartEffectAt(pool->PopupEffectBlockPartCreated<IEffectStart>(nullptr), copy->GetCenterPosition());
+    LevelHub::StartEffectAt(pool->PopupEffectBlockPartCreated<IEffectBurst>(nullptr), copy->GetCenterPosition());
   copy->set_ID(source.ID());
   copy->EnableAnimator(false);
   copy->ShowPartByRender(true);
@@ -120,7 +120,7 @@ void QZPfEnvironmentBase::ShowSuccessEffect() {
   if (!pool) return;
   for (const auto& position : _posEffectSuccess)
     if (position)
-      LevelHub::StartEffectAt(pool->PopupEffectSuccessConfettiDirectional<IEffectStart>(nullptr), position->position());
+      LevelHub::StartEffectAt(pool->PopupEffectSuccessConfettiDirectional<IEffectBurst>(nullptr), position->position());
 }
 
 void QZPfEnvironmentBase::EnableMerge(bool bEnable) {

@@ -18,7 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Haptics.h"
 #include "engine/storage/Json.h"
-#include "managers/IEffectStart.h"
+#include "managers/IEffectBurst.h"
 #include "managers/IObjectPool.h"
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
@@ -29,7 +29,7 @@ inline constexpr double kFrame60 = 1.0 / 60.0;
 inline constexpr double kFrame64 = 1.0 / 64.0;
 
 // A pooled particle effect: records where and how it was started.
-class FakeEffect : public tb::Component, public IObjectPool, public IEffectStart {
+class FakeEffect : public tb::Component, public IObjectPool, public IEffectBurst {
  public:
   struct Started {
     int kind;

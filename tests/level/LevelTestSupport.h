@@ -19,7 +19,7 @@
 #include "level/KXManagerBase.h"
 #include "level/QZPfUIInternetCheckerBase.h"
 #include "level/QZTaskBase.h"
-#include "managers/IEffectStart.h"
+#include "managers/IEffectBurst.h"
 #include "managers/IObjectPool.h"
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
@@ -30,7 +30,7 @@ inline constexpr double kFrame60 = 1.0 / 60.0;
 inline constexpr double kFrame64 = 1.0 / 64.0;
 
 // A pooled particle effect: records its kind and where it was started.
-class FakeEffect : public tb::Component, public IObjectPool, public IEffectStart {
+class FakeEffect : public tb::Component, public IObjectPool, public IEffectBurst {
  public:
   struct Started {
     int kind;
