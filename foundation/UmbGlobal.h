@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 // The play scene's controller, defined by the level flow above the foundation.
 class ControllerGame;

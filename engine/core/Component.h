@@ -23,7 +23,7 @@ class Component : public Object {
 
   SceneObject* object() const { return object_; }
   Transform* transform() const;
-  const ComponentType& type() const { return *type_; }
+  const ComponentType& componentType() const { return *type_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);

@@ -10,7 +10,8 @@ namespace {
 Engine* g_current = nullptr;
 
 bool ByPriority(const Component* a, const Component* b) {
-  if (a->type().priority != b->type().priority) return a->type().priority < b->type().priority;
+  if (a->componentType().priority != b->componentType().priority)
+    return a->componentType().priority < b->componentType().priority;
   return false;
 }
 
@@ -128,7 +129,7 @@ void Engine::MergePending() {
   auto merge = [&](std::vector<Component*>& list, bool ComponentType::*flag) {
     const std::size_t old = list.size();
     for (Component* c : pending)
-      if (c->alive() && c->type().*flag) list.push_back(c);
+      if (c->alive() && c->componentType().*flag) list.push_back(c);
     if (list.size() == old) return;
     std::stable_sort(list.begin() + old, list.end(), ByPriority);
     std::inplace_merge(list.begin(), list.begin() + old, list.end(), ByPriority);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/FieldReading.h"
 #include "engine/core/SceneObject.h"
 
 #ifndef TB_CONTENT_DIR
@@ -12,13 +13,6 @@
 
 namespace tb {
 namespace {
-
-// The file being read, for references by path inside it.
-struct FileScope {
-  std::vector<SceneObject*> tops;
-  Resources* resources;
-};
-thread_local FileScope* g_file = nullptr;
 
 bool SafeResourcePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
@@ -34,38 +28,6 @@ bool SafeResourcePath(std::string_view path) {
 }
 
 }  // namespace
-
-SceneObject* ResolveObject(LoadContext& ctx, const Json& spec, std::string& error) {
-  (void)ctx;
-  if (!g_file) {
-    error = "references can only be resolved while a file loads";
-    return nullptr;
-  }
-  if (spec.contains("template")) {
-    if (!spec["template"].is_string()) {
-      error = "\"template\" must be a path";
-      return nullptr;
-    }
-    const std::string path = spec["template"].get<std::string>();
-    SceneObject* t = g_file->resources->Load(path);
-    if (!t) error = "referenced template \"" + path + "\" is missing or broken";
-    return t;
-  }
-  if (!spec["ref"].is_string()) {
-    error = "\"ref\" must be a path";
-    return nullptr;
-  }
-  const std::string path = spec["ref"].get<std::string>();
-  const std::size_t slash = path.find('/');
-  const std::string first = path.substr(0, slash);
-  for (SceneObject* top : g_file->tops) {
-    if (top->name() != first) continue;
-    if (slash == std::string::npos) return top;
-    if (SceneObject* o = top->Find(std::string_view(path).substr(slash + 1))) return o;
-  }
-  error = "dangling reference \"" + path + "\"";
-  return nullptr;
-}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 Resources::~Resources() = default;
@@ -185,18 +147,16 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
     if (!o) return false;
     out.push_back(std::move(o));
   }
-  FileScope file{{}, this};
-  for (auto& o : out) file.tops.push_back(o.get());
-  FileScope* outer = g_file;
-  g_file = &file;
+  ctx.resources = this;
+  for (auto& o : out) ctx.tops.push_back(o.get());
   bool ok = true;
   for (auto& resolve : ctx.deferred)
     if (!resolve()) {
       ok = false;
       break;
     }
-  g_file = outer;
   ctx.deferred.clear();
+  ctx.tops.clear();
   return ok;
 }
 
@@ -290,7 +250,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
       return nullptr;
     }
     Transform* t = o->transform();
-    if (!t->type().fields.Load(t->type().self(t), node["transform"], ctx)) return nullptr;
+    if (!t->componentType().fields.Load(t->componentType().self(t), node["transform"], ctx)) return nullptr;
   }
   if (node.contains("children")) {
     LoadContext::Scope s(ctx, "children");

@@ -79,7 +79,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
   s->h.promise().state = s;
   s->host = &host;
   s->host_object = object;
-  s->host_name = object->name() + "/" + host.type().name;
+  s->host_name = object->name() + "/" + host.componentType().name;
   RoutineHandle handle(s->index, s->generation);
   Resume(s);
   return handle;

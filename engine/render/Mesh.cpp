@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldReading.h"
 #include "engine/math/Vector.h"
 #include "engine/render/ColorField.h"
 
@@ -332,15 +333,15 @@ bool Mesh::Read(const Json& j, Mesh& m, LoadContext& ctx) {
   return true;
 }
 
-Json Mesh::Write(const Mesh& m) {
-  Json j{{"name", m.name}, {"vertices", FieldTraits<std::vector<Vec3>>::Write(m.vertices_)}};
-  if (!m.normals_.empty()) j["normals"] = FieldTraits<std::vector<Vec3>>::Write(m.normals_);
-  if (!m.tangents_.empty()) j["tangents"] = FieldTraits<std::vector<Vec4>>::Write(m.tangents_);
-  if (!m.colors_.empty()) j["colors"] = FieldTraits<std::vector<Color>>::Write(m.colors_);
+void Mesh::Write(const Mesh& m, Json& out) {
+  Json j{{"name", m.name}, {"vertices", WriteField(m.vertices_)}};
+  if (!m.normals_.empty()) j["normals"] = WriteField(m.normals_);
+  if (!m.tangents_.empty()) j["tangents"] = WriteField(m.tangents_);
+  if (!m.colors_.empty()) j["colors"] = WriteField(m.colors_);
   for (int c = 0; c < kUVChannels; ++c)
-    if (!m.uvs_[c].empty()) j[kUVKeys[c]] = FieldTraits<std::vector<Vec4>>::Write(m.uvs_[c]);
-  j["subMeshes"] = FieldTraits<std::vector<std::vector<int>>>::Write(m.sub_meshes_);
-  return j;
+    if (!m.uvs_[c].empty()) j[kUVKeys[c]] = WriteField(m.uvs_[c]);
+  j["subMeshes"] = WriteField(m.sub_meshes_);
+  out = std::move(j);
 }
 
 }  // namespace tb

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/base/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "engine/storage/Json.h"
 
 namespace tb::testing {
 namespace {
