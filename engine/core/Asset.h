@@ -57,6 +57,7 @@ void WriteAssetPath(const std::string& path, Json& out);
 template <JsonAsset A>
 class AssetCache : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Caches;
   // The asset at `path`, loaded once. Null when missing or broken; the
   // reason goes to `error` if given, else to the log.
   std::shared_ptr<A> Load(std::string_view path, std::string* error = nullptr) {

@@ -24,6 +24,13 @@ void ObjectRegistry::Remove(std::uint32_t index) {
   free_.push_back(index);
 }
 
+void ObjectRegistry::Validate(std::vector<std::string>& problems) {
+  for (std::size_t i = 1; i < slots_.size(); ++i) {
+    const Object* o = slots_[i].object;
+    if (o && o->handle_index() != i) problems.push_back(o->DebugName() + ": a handle slot points at it, not its own");
+  }
+}
+
 std::size_t ObjectRegistry::LiveCount() { return slots_.size() - 1 - free_.size(); }
 
 }  // namespace tb

@@ -28,6 +28,8 @@ class ObjectRegistry {
   }
   static std::uint32_t GenerationOf(std::uint32_t index) { return slots_[index].generation; }
   static std::size_t LiveCount();
+  // Every slot in use points at a live object that knows its slot.
+  static void Validate(std::vector<std::string>& problems);
 
  private:
   static std::vector<Slot> slots_;
@@ -43,6 +45,8 @@ class Object {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
+  // Who this is in logs: a component says "Object/Type".
+  virtual std::string DebugName() const { return name_; }
 
   std::uint32_t handle_index() const { return index_; }
   std::uint32_t handle_generation() const { return index_ ? ObjectRegistry::GenerationOf(index_) : 0; }

@@ -88,6 +88,11 @@ void SceneObject::SetParent(SceneObject* parent, bool world_position_stays) {
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   if (parent && parent->live_ != live_) return;
+  if (dying_ || (parent && parent->dying_)) {
+    LogError("cannot re-parent " + Path() +
+             (dying_ ? " while it is being destroyed" : " into an object being destroyed"));
+    return;
+  }
   const Vec3 pos = transform_->position();
   const Quat rot = transform_->rotation();
   const Vec3 scale = transform_->lossyScale();

@@ -17,13 +17,16 @@ void TweenSystem::Tweens() {
     t->elapsed += t->unscaled ? time.unscaled_delta : time.delta;
     // A plain-value tween runs game code in its getter and setter: one that
     // throws is logged and dropped, and the other tweens go on.
-    const bool ok = Guarded("tween", [&] {
+    try {
       if (t->elapsed >= t->TotalTime())
         Finish(*t, true);
       else if (!t->Goto(t->elapsed))
         t->killed = true;
-    });
-    if (!ok) t->killed = true;
+    } catch (...) {
+      const Object* o = t->target.object.Get();
+      LogCurrentException("a tween of " + (o ? o->DebugName() : std::string("no object")));
+      t->killed = true;
+    }
   }
   std::erase_if(running_, [](const std::shared_ptr<TweenCore>& t) { return !t || t->killed; });
 }

@@ -22,6 +22,7 @@ namespace tb {
 
 class TweenSystem final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Tweens;
   TweenSystem();
   static TweenSystem& Get() { return Engine::Current().System<TweenSystem>(); }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Json.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool LoadAsset(tb::Engine& engine, const std::string& path) {
 }
 
 TEST(Content, EveryFileLoads) {
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   const fs::path root = TB_CONTENT_DIR;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -63,7 +64,7 @@ TEST(Content, EveryFileLoads) {
 }
 
 TEST(Content, BootListNamesLoadableScenes) {
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   std::ifstream in(fs::path(TB_CONTENT_DIR) / "Scenes" / "scenes.json");
   tb::Json doc = tb::Json::parse(in, nullptr, false);
   ASSERT_TRUE(doc.contains("scenes"));

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/GameEvent.h"
 #include "foundation/Messenger.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class MessengerTest : public ::testing::Test {
     return out;
   }
 
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
 };
 
 TEST_F(MessengerTest, OrderingRules) {
