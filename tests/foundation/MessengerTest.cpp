@@ -205,6 +205,7 @@ TEST_F(MessengerTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
   tb::LogCapture log;
   EXPECT_EQ(Broadcast(), "b");
   EXPECT_TRUE(log.Has(tb::LogLevel::Error, "boom"));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Error, "exception in a/")) << "names the listener's owner";
 }
 
 }  // namespace

@@ -240,9 +240,12 @@ TEST_F(Timing, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   Transform* t = MakeTransform();
   DOLocalMove(t, Vec3(1), 0.25f).OnComplete([] { throw std::runtime_error("boom"); });
   DOScale(t, 2.0f, 0.25f).OnComplete(Note("next"));
+  DOScale(t, 3.0f, 0.5f).OnComplete(Callback<>(t, [] { throw std::runtime_error("bound"); }));
   Step(16);
   EXPECT_TRUE(logs.Has(LogLevel::Error, "boom"));
   EXPECT_EQ(Count("next"), 1);
+  Step(16);
+  EXPECT_TRUE(logs.Has(LogLevel::Error, "exception in t/Transform: bound")) << "names the callback's owner";
 }
 
 TEST_F(Timing, ThrowingSetterDropsOnlyThatTween) {
