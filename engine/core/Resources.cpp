@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -138,12 +139,12 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
     LoadContext::Scope s(ctx, "objects");
     for (std::size_t i = 0; i < doc["objects"].size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto o = BuildObject(doc["objects"][i], ctx);
+      auto o = BuildObject(doc["objects"][i], ctx, 1);
       if (!o) return false;
       out.push_back(std::move(o));
     }
   } else {
-    auto o = BuildObject(doc, ctx);
+    auto o = BuildObject(doc, ctx, 1);
     if (!o) return false;
     out.push_back(std::move(o));
   }
@@ -160,7 +161,22 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
   return ok;
 }
 
-std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx) {
+namespace {
+
+// Levels of objects in a tree: 1 for a leaf.
+int Height(const SceneObject& o) {
+  int below = 0;
+  for (const auto& c : o.children()) below = std::max(below, Height(*c));
+  return 1 + below;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx, int depth) {
+  if (depth > kMaxDepth) {
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    return nullptr;
+  }
   if (!node.is_object()) {
     ctx.Fail("an object must be a JSON object");
     return nullptr;
@@ -186,6 +202,10 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
     SceneObject* source = Load(node["instance"].get<std::string>());
     if (!source) {
       ctx.Fail("template \"" + node["instance"].get<std::string>() + "\" is missing or broken");
+      return nullptr;
+    }
+    if (depth - 1 + Height(*source) > kMaxDepth) {
+      ctx.Fail("with this template, objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       return nullptr;
     }
     CloneMap map;
@@ -261,7 +281,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto child = BuildObject(list[i], ctx);
+      auto child = BuildObject(list[i], ctx, depth + 1);
       if (!child) return nullptr;
       o->AddChildDetached(std::move(child));
     }

@@ -282,3 +282,23 @@ TEST_F(Timing, PlainColourValue) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST_F(Timing, TweensEndOnTheirFrameAtSixtyAndSixtyFourFramesASecond) {
+  for (double dt : {1.0 / 60, 1.0 / 64})
+    for (float seconds : {0.5f, 1.0f, 1.5f, 3.0f}) {
+      Transform* t = MakeTransform();
+      DOLocalMove(t, Vec3(1, 0, 0), seconds).SetEase(Ease::Linear).OnComplete(Note("done"));
+      const int frames = static_cast<int>(std::lround(seconds / dt));
+      Step(frames - 1, dt);
+      EXPECT_EQ(Count("done"), 0) << seconds << " s at dt " << dt;
+      Step(1, dt);
+      EXPECT_EQ(Count("done"), 1) << seconds << " s at dt " << dt << ": ends in frame " << frames << ", not later";
+      journal.clear();
+    }
+}
+
+}  // namespace
+}  // namespace tb::testing
