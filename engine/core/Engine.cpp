@@ -54,8 +54,7 @@ void Engine::SetScreenSize(int width, int height) {
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system, SystemOrder order) {
-  // After every system of the same or an earlier place: a system made inside
-  // a hook of this phase runs from the next phase on (index loops see it later).
+  // After every system of the same or an earlier place.
   auto at = std::upper_bound(systems_.begin(), systems_.end(), order,
                              [](SystemOrder o, const OrderedSystem& s) { return o < s.order; });
   systems_.insert(at, OrderedSystem{order, std::move(system)});

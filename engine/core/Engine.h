@@ -199,9 +199,13 @@ class Engine {
   static bool ByPriority(const Component* a, const Component* b);
   static bool QueuedForDestroy(const SceneObject* o);
   void AddSystem(std::unique_ptr<EngineSystem> system, SystemOrder order);
+  // Over the systems as the phase began: one made by a hook joins in the
+  // next phase, wherever its order puts it.
   template <class Hook>
   void ForEachSystem(Hook hook) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].system.get()->*hook)();  // a hook may add one
+    phase_systems_.clear();
+    for (const OrderedSystem& s : systems_) phase_systems_.push_back(s.system.get());
+    for (EngineSystem* s : phase_systems_) (s->*hook)();
   }
 
   // Frame (EngineFrame.cpp).
@@ -259,6 +263,7 @@ class Engine {
   std::vector<std::function<void()>> posted_;
 
   std::vector<OrderedSystem> systems_;
+  std::vector<EngineSystem*> phase_systems_;
   std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;
 };
 

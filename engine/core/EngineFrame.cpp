@@ -112,7 +112,7 @@ void Engine::Invoke(double delay, Callback<> fn, bool unscaled) {
     Object* owner = fn.owner();
     if (!owner) return;  // already destroyed: it could never run
     auto* host = dynamic_cast<SceneObject*>(owner);
-    if (!host) host = static_cast<Component*>(owner)->object();
+    if (auto* c = dynamic_cast<Component*>(owner)) host = c->object();
     if (!host || !host->active_in_hierarchy_) {
       LogWarning("cannot make a delayed call on inactive object " + owner->DebugName());
       return;

@@ -367,12 +367,28 @@ struct OrderedProbe : EngineSystem {
   void Tweens() override { Journal().push_back("tweens " + std::to_string(N)); }
 };
 
+// Makes an earlier-ordered system from inside its own hook.
+struct Spawner : EngineSystem {
+  static constexpr SystemOrder kOrder = static_cast<SystemOrder>(60);
+  void Present() override {
+    Journal().push_back("present spawner");
+    Engine::Current().System<OrderedProbe<10>>();
+  }
+};
+
 TEST_F(CoreTest, SystemsRunInTheirFixedOrderWhateverOrderTheyWereMadeIn) {
   engine.System<OrderedProbe<50>>();
+  engine.System<Spawner>();
   engine.System<OrderedProbe<20>>();
   engine.System<OrderedProbe<30>>();
   Step();
-  EXPECT_EQ(Journal(), (J{"tweens 20", "tweens 30", "tweens 50", "present 20", "present 30", "present 50"}));
+  EXPECT_EQ(Journal(),
+            (J{"tweens 20", "tweens 30", "tweens 50", "present 20", "present 30", "present 50", "present spawner"}));
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (J{"tweens 10", "tweens 20", "tweens 30", "tweens 50", "present 10", "present 20", "present 30",
+                          "present 50", "present spawner"}))
+      << "one made inside a phase joins from the next phase, in its place";
 }
 
 TEST(EngineCurrent, WithoutAnEngineIsAFatalErrorNamingTheCaller) {

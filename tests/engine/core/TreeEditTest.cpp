@@ -34,11 +34,21 @@ class TreeEditTest : public CoreTest {
  protected:
   // Parent "p" (an Editing) with child "c" (a Recorder), started.
   TreeEditTest() {
-    p = SceneObject::Create("p")->AddComponent<Editing>();
-    p->label = "p";
+    p = Edit(SceneObject::Create("p"), "p");
     c = MakeRecorder("c", p->object());
     Step();
     Journal().clear();
+  }
+  // The edits capture the test: none may run while the engine tears down.
+  ~TreeEditTest() override {
+    for (Handle<Editing> e : edits_)
+      if (e) e->awake = e->enable = e->disable = e->destroy = nullptr;
+  }
+  Editing* Edit(SceneObject* o, const std::string& label) {
+    auto* e = o->AddComponent<Editing>();
+    e->label = label;
+    edits_.emplace_back(e);
+    return e;
   }
   SceneObject* P() const { return p->object(); }
   SceneObject* C() const { return c->object(); }
@@ -51,6 +61,9 @@ class TreeEditTest : public CoreTest {
 
   Editing* p = nullptr;
   Recorder* c = nullptr;
+
+ private:
+  std::vector<Handle<Editing>> edits_;
 };
 
 TEST_F(TreeEditTest, OnDisableMovingAChildToTheRootKeepsTheChildRunning) {
@@ -64,8 +77,7 @@ TEST_F(TreeEditTest, OnDisableMovingAChildToTheRootKeepsTheChildRunning) {
 
 TEST_F(TreeEditTest, APoolTakingItsObjectBackInOnDisableReenablesIt) {
   SceneObject* pool = SceneObject::Create("pool");
-  auto* child = C()->AddComponent<Editing>();
-  child->label = "e";
+  Editing* child = Edit(C(), "e");
   Journal().clear();
   child->disable = [this, pool] { C()->SetParent(pool); };
   P()->SetActive(false);
@@ -87,9 +99,8 @@ TEST_F(TreeEditTest, OnDisableReactivatingItsObjectLeavesEverythingOn) {
 TEST_F(TreeEditTest, OnEnableDeactivatingALaterSiblingHoldsItsAwake) {
   SceneObject* parent = SceneObject::Create("parent");
   parent->SetActive(false);
-  auto* a = SceneObject::Create("a", parent)->AddComponent<Editing>();
+  Editing* a = Edit(SceneObject::Create("a", parent), "a");
   Recorder* b = MakeRecorder("b", parent);
-  a->label = "a";
   a->enable = [b] { b->object()->SetActive(false); };
   Journal().clear();
   parent->SetActive(true);
@@ -128,8 +139,7 @@ TEST_F(TreeEditTest, ADyingTreeTakesWhatItsCallbacksMadeAndRefusesToLetGo) {
 }
 
 TEST_F(TreeEditTest, AChildDestroyingItsParentInOnDestroyLetsItsOwnWalkFinish) {
-  auto* e = C()->AddComponent<Editing>();
-  e->label = "e";
+  Editing* e = Edit(C(), "e");
   e->destroy = [this] { DestroyImmediate(P()); };  // deferred to the frame's end
   Journal().clear();
   Handle<SceneObject> parent(P());
