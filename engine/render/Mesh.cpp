@@ -269,7 +269,8 @@ bool ReadUVList(const Json& j, std::vector<Vec4>& out, LoadContext& ctx) {
     Vec4 v(0.0f);
     for (std::size_t k = 0; k < e.size(); ++k) {
       if (!e[k].is_number()) return ctx.Fail("expected 2 to 4 numbers");
-      v[static_cast<int>(k)] = e[k].get<float>();
+      LoadContext::Scope sk(ctx, std::to_string(k));
+      if (!FieldTraits<float>::Read(e[k], v[static_cast<int>(k)], ctx)) return false;
     }
     out.push_back(v);
   }
