@@ -29,19 +29,19 @@ bool ReadAssetFile(std::string_view path, std::string& error,
   return false;
 }
 
-AssetSpec ReadAssetSpec(const Json& j, std::string& path, LoadContext& ctx) {
-  if (j.is_null()) return AssetSpec::Null;
-  if (!j.is_object() || !j.contains("asset")) return AssetSpec::Inline;
+AssetForm ReadAssetForm(const Json& j, std::string& path, LoadContext& ctx) {
+  if (j.is_null()) return AssetForm::Null;
+  if (!j.is_object() || !j.contains("asset")) return AssetForm::Inline;
   if (j.size() != 1 || !j["asset"].is_string()) {
     ctx.Fail("expected {\"asset\": path}");
-    return AssetSpec::Broken;
+    return AssetForm::Broken;
   }
   if (!Engine::HasCurrent()) {
     ctx.Fail("file assets need a running engine");
-    return AssetSpec::Broken;
+    return AssetForm::Broken;
   }
   path = j["asset"].get<std::string>();
-  return AssetSpec::Path;
+  return AssetForm::Path;
 }
 
 void WriteAssetPath(const std::string& path, Json& out) { out = Json{{"asset", path}}; }

@@ -49,9 +49,9 @@ bool ReadAssetFile(std::string_view path, std::string& error,
                    const std::function<bool(const Json&, LoadContext&)>& read);
 
 // What a template field holding an asset says: nothing (null), a path
-// ({"asset": path}, into `path`) or an inline definition; Broken is logged on ctx.
-enum class AssetSpec { Null, Path, Inline, Broken };
-AssetSpec ReadAssetSpec(const Json& j, std::string& path, LoadContext& ctx);
+// ({"asset": path}, into `path`) or an inline definition; Broken has failed ctx.
+enum class AssetForm { Null, Path, Inline, Broken };
+AssetForm ReadAssetForm(const Json& j, std::string& path, LoadContext& ctx);
 void WriteAssetPath(const std::string& path, Json& out);
 
 template <JsonAsset A>
@@ -114,21 +114,21 @@ struct FieldTraits<std::shared_ptr<A>> {
   static bool Read(const Json& j, std::shared_ptr<A>& v, LoadContext& ctx) {
     v.reset();
     std::string path;
-    switch (ReadAssetSpec(j, path, ctx)) {
-      case AssetSpec::Null:
+    switch (ReadAssetForm(j, path, ctx)) {
+      case AssetForm::Null:
         return true;
-      case AssetSpec::Path: {
+      case AssetForm::Path: {
         std::string error;
         v = Engine::Current().System<AssetCache<A>>().Load(path, &error);
         return v ? true : ctx.Fail(error);
       }
-      case AssetSpec::Inline: {
+      case AssetForm::Inline: {
         auto a = std::make_shared<A>();
         if (!A::Read(j, *a, ctx)) return false;
         v = std::move(a);
         return true;
       }
-      case AssetSpec::Broken:
+      case AssetForm::Broken:
         break;
     }
     return false;

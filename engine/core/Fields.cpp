@@ -14,26 +14,26 @@ namespace {
 std::string Range(auto min, auto max) { return " (" + std::to_string(min) + ".." + std::to_string(max) + ")"; }
 
 // The object a reference names, or null with the reason in `error`.
-SceneObject* ResolveObject(LoadContext& ctx, const Json& spec, std::string& error) {
+SceneObject* ResolveObject(LoadContext& ctx, const Json& reference, std::string& error) {
   if (!ctx.resources) {
     error = "references can only be resolved while a file loads";
     return nullptr;
   }
-  if (spec.contains("template")) {
-    if (!spec["template"].is_string()) {
+  if (reference.contains("template")) {
+    if (!reference["template"].is_string()) {
       error = "\"template\" must be a path";
       return nullptr;
     }
-    const std::string path = spec["template"].get<std::string>();
+    const std::string path = reference["template"].get<std::string>();
     SceneObject* t = ctx.resources->Load(path);
     if (!t) error = "referenced template \"" + path + "\" is missing or broken";
     return t;
   }
-  if (!spec["ref"].is_string()) {
+  if (!reference["ref"].is_string()) {
     error = "\"ref\" must be a path";
     return nullptr;
   }
-  const std::string path = spec["ref"].get<std::string>();
+  const std::string path = reference["ref"].get<std::string>();
   const std::size_t slash = path.find('/');
   const std::string first = path.substr(0, slash);
   for (SceneObject* top : ctx.tops) {
@@ -164,9 +164,9 @@ bool ReadReference(const Json& j, LoadContext& ctx, std::function<const char*(Ob
   if (j.is_null()) return true;
   if (!j.is_object() || !(j.contains("ref") || j.contains("template")))
     return ctx.Fail("expected null, {\"ref\": path} or {\"template\": path}");
-  ctx.deferred.push_back([bind = std::move(bind), spec = j, at = ctx.Where(), &ctx] {
+  ctx.deferred.push_back([bind = std::move(bind), reference = j, at = ctx.Where(), &ctx] {
     std::string error;
-    SceneObject* o = ResolveObject(ctx, spec, error);
+    SceneObject* o = ResolveObject(ctx, reference, error);
     if (!o) return ctx.FailAt(at, error);
     if (const char* e = bind(o)) return ctx.FailAt(at, e);
     return true;

@@ -1,7 +1,11 @@
 // Component types by name: factory, execution priority, which per-frame
 // callbacks the type overrides, and its serialized fields. Types register
-// with REGISTER_COMPONENT(T); unregistered types still get an entry (named
-// after the C++ type) when first used, so tests may add ad-hoc components.
+// with REGISTER_COMPONENT(T) in their own source file (tests/content checks
+// that every one of them made it into the link); unregistered types still get
+// an entry (named after the C++ type) when first used, so tests may add
+// ad-hoc components. A type without a Describe of its own has the fields of
+// its nearest base that has one; a field name declared twice, or named
+// "type" or "enabled", is refused with an error.
 #pragma once
 
 #include <functional>
