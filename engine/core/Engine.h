@@ -22,8 +22,9 @@
 // deactivation, destruction) checks each object's state again right before
 // each callback, so an OnDisable may re-parent or re-activate objects of the
 // walk (a pool taking its object back) and a component never updates after
-// its OnDisable without a new OnEnable. An object being destroyed cannot be
-// re-parented nor reactivated (refused with an error): it is destroyed whole.
+// its OnDisable without a new OnEnable. An object being destroyed is
+// destroyed whole: re-parenting it, or into it, is refused with an error, and
+// setting it active has no effect.
 // An object or component queued for destroy (Destroy inside its own Awake,
 // say), and everything below it, gets no further Awake or OnEnable, and so
 // no Start; what was already enabled keeps running (Start, Update) until the
