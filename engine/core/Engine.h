@@ -211,7 +211,8 @@ class Engine {
 
   // Frame (EngineFrame.cpp).
   void RunFixedSteps();
-  void RunUpdaters(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+  template <void (Component::*kHook)()>
+  void RunUpdaters(std::vector<Component*>& list, const char* name);
   void RunPosted();
   void MergePending();
   void RunStarts();

@@ -23,12 +23,12 @@ void Engine::Step(double unscaled_delta) {
   RunStarts();
   MergePending();
   RunFixedSteps();
-  RunUpdaters(updaters_, &Component::Update, "Update");
+  RunUpdaters<&Component::Update>(updaters_, "Update");
   RunPosted();
   scheduler_.RunTimed();
   RunDelayedCalls();
   ForEachSystem(&EngineSystem::Tweens);
-  RunUpdaters(late_updaters_, &Component::LateUpdate, "LateUpdate");
+  RunUpdaters<&Component::LateUpdate>(late_updaters_, "LateUpdate");
   ForEachSystem(&EngineSystem::Present);
   scheduler_.RunEndOfFrame();
   RunDeferredDestroys();
@@ -44,7 +44,7 @@ void Engine::RunFixedSteps() {
     fixed_accumulator_ -= time_.fixed_delta;
     ++steps;
     time_.in_fixed_step = true;
-    RunUpdaters(fixed_updaters_, &Component::FixedUpdate, "FixedUpdate");
+    RunUpdaters<&Component::FixedUpdate>(fixed_updaters_, "FixedUpdate");
     ForEachSystem(&EngineSystem::FixedStep);
     time_.in_fixed_step = false;
   }
@@ -54,13 +54,22 @@ void Engine::RunFixedSteps() {
     fixed_accumulator_ = std::fmod(fixed_accumulator_, time_.fixed_delta);
 }
 
-void Engine::RunUpdaters(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+// A template on the hook, so that each phase makes a plain virtual call.
+template <void (Component::*kHook)()>
+void Engine::RunUpdaters(std::vector<Component*>& list, const char* name) {
   // Index loop: the list only grows between frames, never during this pass;
   // each component's state is read again right before its call.
+  // The call is made here, not through CallHook, to keep the hottest loop of
+  // the frame free of a call per component.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (c->runnable_) CallHook(c, hook, name);
+    if (!c->runnable_) continue;
+    try {
+      (c->*kHook)();
+    } catch (...) {
+      LogCurrentException(c->DebugName() + "." + name);
+    }
   }
 }
 
