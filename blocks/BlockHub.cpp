@@ -1,6 +1,8 @@
 #include "blocks/BlockHub.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/SceneSingleton.h"
+#include "managers/ControllerCamera.h"
+#include "managers/IAnimationEventReceiver.h"
 #include "managers/IEffectBurst.h"
 #include "managers/Managers.h"
 
@@ -40,6 +42,13 @@ ArchiveManager* BlockHub::Archive() {
   return hub ? hub->Archive() : nullptr;
 }
 
+VirtualCameraManager* BlockHub::VirtualCamera() {
+  Managers* hub = Managers::Instance();
+  return hub ? hub->VirtualCamera() : nullptr;
+}
+
+ControllerCamera* BlockHub::PlayCamera() { return tb::SceneSingleton<ControllerCamera>::Get(); }
+
 ArchiveStatus* BlockHub::Status() {
   ArchiveManager* archive = Archive();
   return archive ? &archive->Status() : nullptr;
@@ -56,4 +65,27 @@ void BlockHub::ShowEffectBlockPartAdded(const tb::Vec3& position) {
 
 void BlockHub::ShowEffectBlockPieceMerged(const tb::Vec3& position) {
   if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectBlockPieceMerged<IEffectBurst>(nullptr), position);
+}
+
+void BlockHub::ShowEffectShootCar(const tb::Vec3& position) {
+  if (ObjectPoolManager* pool = Pool()) StartAt(pool->PopupEffectShootCar<IEffectBurst>(nullptr), position);
+}
+
+void BlockHub::ShowEffectBulletFired(tb::Transform* parent, const tb::Vec3& position) {
+  ObjectPoolManager* pool = Pool();
+  IEffectBurst* effect = pool ? pool->PopupEffectBulletFired<IEffectBurst>(parent) : nullptr;
+  auto* component = dynamic_cast<tb::Component*>(effect);
+  if (!component) return;
+  tb::Transform* t = component->transform();
+  t->set_localScale(tb::Vec3(1.0f));
+  t->set_position(position);
+  t->SetParent(nullptr, true);
+  effect->StartEffect(true);
+}
+
+bool BlockHub::BindAnimationEvent(const tb::Transform* relay, tb::Callback<> callback) {
+  IAnimationEventReceiver* receiver = relay ? relay->GetComponent<IAnimationEventReceiver>() : nullptr;
+  if (!receiver) return false;
+  receiver->set_OnFireAnimationEvent(std::move(callback));
+  return true;
 }

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "blocks/BlockTiming.h"
 #include "blocks/QZPfBlockBuilderBase.h"
-#include "engine/core/Time.h"
-#include "engine/math/Vector.h"
 #include "foundation/UmbGlobal.h"
 
 REGISTER_COMPONENT(QZBlockFinishActionBase);
@@ -29,6 +26,11 @@ void QZBlockFinishActionBase::ExecuteFinishAction(QZPfBlockBuilderBase* blockBui
   StartRoutine(_CoroutineDelayExecuteFinishAction(blockBuilder, executeInstantly, std::move(onComplete), delayTime));
 }
 
+tb::Routine QZBlockFinishActionBase::_CoroutineShrinkBlock(tb::Handle<QZPfBlockBuilderBase> block, float duration) {
+  if (!block) co_return;
+  co_await _CoroutineTransformBlock(block, duration, block->GetLocalEulerAngle(), block->GetScaleMultiplier() * 0.8f);
+}
+
 float QZBlockFinishActionBase::_ShortestEndAngle(float begin, float target) {
   return begin + std::remainder(target - begin, 360.0f);
 }
@@ -40,15 +42,6 @@ tb::Routine QZBlockFinishActionBase::_CoroutineTransformBlock(tb::Handle<QZPfBlo
   begin.y = UmbGlobal::NormalizedAngle(begin.y);
   tb::Vec3 end = targetAngle;
   end.y = _ShortestEndAngle(begin.y, end.y);
-  const float beginScale = block->GetScaleMultiplier();
-  float elapsed = 0.0f;
-  for (;;) {
-    const float t = BlockTiming::Progress(elapsed, duration);
-    block->SetScaleMultiplier(beginScale + t * (targetScale - beginScale));
-    block->SetLocalEulerAngle(tb::LerpUnclamped(begin, end, t));
-    if (t >= 1.0f) co_return;
-    co_await tb::NextFrame();
-    if (!block) co_return;
-    elapsed += tb::Time::deltaTime();
-  }
+  co_await QZPfBlockBuilderBase::_CoroutineBlendPose(block, duration, begin, end, block->GetScaleMultiplier(),
+                                                     targetScale);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Euler.h"
 
 class QZPfBlockBuilderBase;
@@ -56,6 +58,13 @@ class QZBlockFinishActionBase : public tb::Component {
   // pose at once. Ends early when the figure goes away.
   tb::Routine _CoroutineTransformBlock(tb::Handle<QZPfBlockBuilderBase> block, float duration, tb::Vec3 targetAngle,
                                        float targetScale);
+  // Shows (activates) or hides a scene object; nothing for none.
+  static void _Show(const tb::Transform* t, bool bShow) {
+    if (t) t->object()->SetActive(bShow);
+  }
+  // The figure scenes' usual turn: over `duration` the figure keeps its
+  // angles and shrinks to 0.8 of its current scale factor.
+  tb::Routine _CoroutineShrinkBlock(tb::Handle<QZPfBlockBuilderBase> block, float duration);
   // The end angle that turns from `begin` to `target` the shortest way.
   static float _ShortestEndAngle(float begin, float target);
 

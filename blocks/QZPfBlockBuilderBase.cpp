@@ -415,6 +415,21 @@ void QZPfBlockBuilderBase::SetScaleMultiplier(float m) {
   if (tb::Transform* pivot = _pivotRotator.Get()) pivot->set_localScale(_originalLocalScale * m);
 }
 
+tb::Routine QZPfBlockBuilderBase::_CoroutineBlendPose(tb::Handle<QZPfBlockBuilderBase> block, float duration,
+                                                      tb::Vec3 beginAngle, tb::Vec3 endAngle, float beginScale,
+                                                      float endScale) {
+  float elapsed = 0.0f;
+  for (;;) {
+    if (!block) co_return;
+    const float t = BlockTiming::Progress(elapsed, duration);
+    block->SetScaleMultiplier(beginScale + t * (endScale - beginScale));
+    block->SetLocalEulerAngle(tb::LerpUnclamped(beginAngle, endAngle, t));
+    if (t >= 1.0f) co_return;
+    co_await tb::NextFrame();
+    elapsed += tb::Time::deltaTime();
+  }
+}
+
 tb::Vec3 QZPfBlockBuilderBase::GetOffsetToCenterOfSubSet() const {
   const tb::Transform* center = _centerOfSubSet.Get();
   if (!center) return tb::Vec3(0.0f);

@@ -118,6 +118,12 @@ class QZPfBlockBuilderBase : public GameComponentBase {
   float GetScaleMultiplier() const { return _scaleMultiplier; }
   void SetScaleMultiplier(float m);
   tb::Vec3 GetOffsetToCenterOfSubSet() const;
+  // Blends the figure's angles (per Euler component) and scale factor from
+  // the begin to the end values over `duration` seconds of game time: the
+  // begin pose within the starting call, then a step each following frame;
+  // a duration of 0 or less jumps to the end. Ends early when the figure goes.
+  static tb::Routine _CoroutineBlendPose(tb::Handle<QZPfBlockBuilderBase> block, float duration, tb::Vec3 beginAngle,
+                                         tb::Vec3 endAngle, float beginScale, float endScale);
   tb::Vec3 GetLeverPosition() const;
   bool IsOverrideDirectionalLight() const { return _overrideDirectionalLight; }
   tb::Vec3 GetOverrideDirectionalLightRotation() const { return _directionLightRotation; }

@@ -11,6 +11,11 @@ under content/ and nothing else:
 
 Every in-place part gets a same-named twin under NoAnim (the template of its
 draggable copy), so the two sub-trees always pair one to one.
+
+Each figure's finished scene (its finish action, the props that action
+shows, the post events of its build steps and the animation clips whose
+events drive them) is described in SCENES below, after the figures. The
+pooled bullet, shell casing and printer sheet templates are written too.
 """
 
 import json
@@ -43,8 +48,12 @@ PIECE_COLORS = [
 # stage, each 1 or 2 items of (level offset above the base level, count).
 
 
-def part(name, shape, pos, size, color):
-    return {"name": name, "shape": shape, "pos": pos, "size": size, "color": color}
+def part(name, shape, pos, size, color, **extra):
+    """extra: group (a plain node the part sits in, under Anim and NoAnim
+    alike), clip (an animation clip: (state, length, event time) whose event
+    a relay on the part passes on), children (objects under the part, which
+    then has no mesh of its own and shows their renderers), components."""
+    return dict({"name": name, "shape": shape, "pos": pos, "size": size, "color": color}, **extra)
 
 
 def pair(name, shape, pos, size, color, cx=0.0):
@@ -89,7 +98,7 @@ figure("Bear", "QZPfBlockBuilderBear", stand("ToyGreen"), flat(
     part("Nose", "Sphere", [0, 2.72, 0.7], [0.22, 0.16, 0.1], "ToyBlack"),
     pair("Eye", "Sphere", [0.3, 2.95, 0.5], [0.14, 0.14, 0.06], "ToyBlack"),
     pair("Ear", "Sphere", [0.5, 3.3, 0], [0.4, 0.4, 0.25], "ToyDarkBrown"),
-    part("HoneyPot", "Cylinder", [1.0, 1.35, 0.55], [0.6, 0.6, 0.6], "ToyGold"),
+    part("HoneyPot", "Cylinder", [1.0, 1.35, 0.55], [0.6, 0.6, 0.6], "ToyGold", clip=("Drip(0)", 2.5, 0.5)),
 ), [["LegLeft", "LegRight"], ["FootLeft", "FootRight"], ["Body"], ["Belly"], ["ArmLeft"], ["ArmRight"],
     ["PawLeft", "PawRight"], ["Head"], ["Muzzle", "Nose"], ["EyeLeft", "EyeRight"], ["EarLeft", "EarRight"],
     ["HoneyPot"]], GOALS_GENTLE, [0, 1.6, 1.2], [0, 1.7, 0], 3.5)
@@ -219,7 +228,7 @@ figure("Soldier", "QZPfBlockBuilderSoldier", stand("ToyOlive"), flat(
     part("Head", "Cube", [0, 3.0, 0], [0.65, 0.7, 0.6], "ToyTan"),
     part("Helmet", "Sphere", [0, 3.35, 0], [0.8, 0.45, 0.75], "ToyDarkGreen"),
     pair("Eye", "Sphere", [0.15, 3.05, 0.3], [0.09, 0.09, 0.04], "ToyBlack"),
-    part("Rifle", "Cube", [0.66, 1.9, 0.5], [0.12, 0.2, 1.3], "ToyBlack"),
+    part("Rifle", "Cube", [0.66, 1.9, 0.5], [0.12, 0.2, 1.3], "ToyBlack", clip=("Fire(0)", 2.0, 1.0)),
     part("RifleStock", "Cube", [0.66, 1.8, -0.1], [0.14, 0.3, 0.35], "ToyDarkBrown"),
 ), [["BootLeft", "BootRight"], ["LegLeft", "LegRight"], ["Belt"], ["Body"], ["Backpack"], ["ArmLeft", "ArmRight"],
     ["HandLeft", "HandRight"], ["Head"], ["EyeLeft", "EyeRight"], ["Helmet"], ["RifleStock", "Rifle"]],
@@ -289,7 +298,7 @@ figure("MoneyPrinter", "QZPfBlockBuilderMoneyPrinter", [part("Table", "Cube", [0
     part("Display", "Cube", [0.55, 1.55, 0.71], [0.5, 0.3, 0.02], "ToyLightBlue"),
     part("ButtonGreen", "Cylinder", [-0.55, 1.55, 0.72], [0.15, 0.05, 0.15], "ToyGreen"),
     part("ButtonRed", "Cylinder", [-0.8, 1.55, 0.72], [0.15, 0.05, 0.15], "ToyRed"),
-    part("Lever", "Cube", [1.15, 1.5, 0], [0.1, 0.6, 0.1], "ToyGray"),
+    part("Lever", "Cube", [1.15, 1.5, 0], [0.1, 0.6, 0.1], "ToyGray", clip=("Press(0)", 1.2, 0.3)),
     part("LeverKnob", "Sphere", [1.15, 1.85, 0], [0.22, 0.22, 0.22], "ToyRed"),
     part("OutputTray", "Cube", [0, 0.75, 1.0], [1.5, 0.1, 0.6], "ToyGray"),
     part("Bill", "Cube", [0, 0.82, 1.0], [1.0, 0.02, 0.45], "ToyGreen"),
@@ -298,10 +307,19 @@ figure("MoneyPrinter", "QZPfBlockBuilderMoneyPrinter", [part("Table", "Cube", [0
     ["ButtonGreen", "ButtonRed"], ["Lever", "LeverKnob"], ["PaperTray"], ["PaperStack"], ["Bill"], ["CoinStack"]],
     GOALS_STEEP, [0, 1.3, 1.3], [0, 1.3, 0], 2.4)
 
+def shield_piece(i, j):
+    """One of the dummy shield's 5 x 5 loose pieces, in the shield's space."""
+    return {"name": "Piece%d%d" % (j, i), "shape": "Cube", "pos": [round(0.2 * i - 0.4, 2), round(0.24 * j - 0.48, 2), 0],
+            "size": [0.19, 0.23, 0.1], "color": "ToyBlue" if (i + j) % 2 else "ToyLightBlue",
+            "components": [{"type": "MeshOutline", "enabled": False}, {"type": "BoxCollider"},
+                           {"type": "Rigidbody", "isKinematic": True},
+                           {"type": "QZBlockPartPrePostRigidExplosionDebris"}]}
+
+
 figure("GunShooting", "QZPfBlockBuilderGunShooting", stand("ToyGray", 6.0, 3.0), flat(
     part("Tripod", "Cylinder", [-1.5, 0.6, 0], [0.15, 1.0, 0.15], "ToyBlack"),
     part("TripodFoot", "Cube", [-1.5, 0.25, 0], [0.9, 0.1, 0.9], "ToyBlack"),
-    part("Receiver", "Cube", [-1.5, 1.3, 0], [0.4, 0.45, 1.0], "ToyGray"),
+    part("Receiver", "Cube", [-1.5, 1.3, 0], [0.4, 0.45, 1.0], "ToyGray", clip=("Load(0)", 1.5, 0.6)),
     part("Barrel", "Cylinder", [-1.5, 1.35, 0.95], [0.15, 1.0, 0.15], "ToyBlack"),
     part("Muzzle", "Cylinder", [-1.5, 1.35, 1.5], [0.22, 0.15, 0.22], "ToyBlack"),
     part("Grip", "Cube", [-1.5, 0.95, -0.25], [0.2, 0.4, 0.25], "ToyDarkBrown"),
@@ -309,10 +327,14 @@ figure("GunShooting", "QZPfBlockBuilderGunShooting", stand("ToyGray", 6.0, 3.0),
     part("Magazine", "Cube", [-1.5, 0.9, 0.25], [0.2, 0.45, 0.25], "ToyOlive"),
     part("Scope", "Cylinder", [-1.5, 1.7, 0.1], [0.18, 0.6, 0.18], "ToyBlack"),
     part("Stock", "Cube", [-1.5, 1.2, -0.75], [0.3, 0.4, 0.6], "ToyDarkBrown"),
-    part("DummyPole", "Cylinder", [1.6, 0.8, 1.0], [0.15, 1.4, 0.15], "ToyTan"),
-    part("DummyBody", "Cube", [1.6, 1.6, 1.0], [0.8, 0.9, 0.5], "ToyTan"),
-    part("DummyHead", "Sphere", [1.6, 2.3, 1.0], [0.5, 0.5, 0.5], "ToyTan"),
-    part("DummyShield", "Cube", [1.6, 1.6, 0.7], [1.0, 1.2, 0.1], "ToyBlue"),
+    part("DummyPole", "Cylinder", [1.6, 0.8, 1.0], [0.15, 1.4, 0.15], "ToyTan", group="Dummy"),
+    part("DummyBody", "Cube", [1.6, 1.6, 1.0], [0.8, 0.9, 0.5], "ToyTan", group="Dummy",
+         components=[{"type": "QZBlockPartPrePostRigidExplosionDebris"}]),
+    part("DummyHead", "Sphere", [1.6, 2.3, 1.0], [0.5, 0.5, 0.5], "ToyTan", group="Dummy"),
+    part("DummyShield", None, [1.6, 1.6, 0.7], [1.0, 1.2, 0.1], "ToyBlue", group="Dummy",
+         children=[shield_piece(i, j) for j in range(5) for i in range(5)],
+         components=[{"type": "QZBlockPartPrePostRigidExplosion", "_debrisDisappearTime": 3,
+                      "_explodingForceMin": 150, "_explodingForceMax": 200}]),
 ), [["TripodFoot", "Tripod"], ["Receiver"], ["Barrel"], ["Muzzle"], ["Grip", "Trigger"], ["Magazine"], ["Stock"],
     ["Scope"], ["DummyPole"], ["DummyBody", "DummyHead"], ["DummyShield"]], GOALS_STEEP, [0, 1.3, 1.5],
     [0, 1.3, 0], 2.4)
@@ -358,14 +380,64 @@ def mesh_renderer(shape, color):
             {"type": "MeshRenderer", "materials": [{"asset": "Materials/" + color}]}]
 
 
+def clip_components(state, length, event_time):
+    """An animation looping one state whose event at event_time goes to the
+    relay beside it, which hands it to whoever set its callback."""
+    return [{"type": "Animator", "states": [{"name": state, "length": length, "loop": True,
+                                             "events": [{"time": event_time, "function": "FireAnimationEvent"}]}]},
+            {"type": "QZAnimationEventReceiver"}]
+
+
+def prop(name, shape, pos, size, color, comps=(), rot=None):
+    """A shaped object of a scene: the mesh on a child, so that the object's
+    own scale stays one and its children keep theirs."""
+    return {"name": name, "transform": transform(pos, rot=rot), "components": list(comps),
+            "children": [{"name": "Mesh", "transform": transform(scale=size),
+                          "components": mesh_renderer(shape, color)}]}
+
+
 def part_object(p, physics):
-    comps = mesh_renderer(p["shape"], p["color"])
+    has_mesh = p["shape"] is not None
+    comps = mesh_renderer(p["shape"], p["color"]) if has_mesh else []
     comps.append({"type": "MeshOutline", "enabled": False})
     if physics:
-        comps.append({"type": "BoxCollider"})
+        comps.append({"type": "BoxCollider"} if has_mesh else {"type": "BoxCollider", "size": p["size"]})
         comps.append({"type": "Rigidbody", "isKinematic": True})
-    comps.append({"type": "QZBlockPartBase"})
-    return {"name": p["name"], "transform": transform(p["pos"], scale=p["size"]), "components": comps}
+    comps += p.get("components", [])
+    if "clip" in p:
+        comps += clip_components(*p["clip"])
+    part_base = {"type": "QZBlockPartBase"}
+    children = [part_object(c, False) if "children" in c else plain_part(c) for c in p.get("children", [])]
+    if children:
+        part_base["_renderer"] = [{"ref": p["path"] + "/" + c["name"]} for c in children]
+    comps.append(part_base)
+    o = {"name": p["name"], "transform": transform(p["pos"], scale=p["size"] if has_mesh else None),
+         "components": comps}
+    if children:
+        o["children"] = children
+    return o
+
+
+def plain_part(c):
+    """A child of a part: a mesh of its own with the components given."""
+    return {"name": c["name"], "transform": transform(c["pos"], scale=c["size"]),
+            "components": mesh_renderer(c["shape"], c["color"]) + c.get("components", [])}
+
+
+def part_tree(parts, root, physics):
+    """The parts under a root, each in its group node when it has one."""
+    out, groups = [], {}
+    for p in parts:
+        group = p.get("group")
+        p = dict(p, path=root + ("/" + group if group else "") + "/" + p["name"])
+        if group is None:
+            out.append(part_object(p, physics))
+            continue
+        if group not in groups:
+            groups[group] = {"name": group, "components": [], "children": []}
+            out.append(groups[group])
+        groups[group]["children"].append(part_object(p, physics))
+    return out, groups
 
 
 def figure_template(f):
@@ -376,8 +448,22 @@ def figure_template(f):
     used = [n for step in f["steps"] for n in step]
     assert sorted(used) == sorted(names), f["type"] + ": steps must use every part once"
     assert 10 <= len(f["steps"]) <= 25 and all(1 <= len(s) <= 3 for s in f["steps"]), f["type"]
-    steps = [{"BlockParts": [{"BlockPart": ref("Pivot/Anim/" + n)} for n in step]} for step in f["steps"]]
+    group_of = {p["name"]: p.get("group") for p in f["parts"]}
+    anim_path = lambda n: "Pivot/Anim/" + (group_of[n] + "/" if group_of[n] else "") + n  # noqa: E731
+    scene = SCENES.get(f["type"], lambda f, ref: {})(f, ref)
+    steps = []
+    for i, step in enumerate(f["steps"]):
+        entry = {"BlockParts": [{"BlockPart": ref(anim_path(n))} for n in step]}
+        if i in scene.get("events", {}):
+            entry["PostEvent"] = [ref(path) for path in scene["events"][i]]
+        steps.append(entry)
     goals = [{"PieceItems": [{"PieceType": o, "PieceCount": c} for o, c in entry]} for entry in f["goals"]]
+    finish = scene.get("finish", {"type": "QZBlockFinishActionBase"})
+    finish = dict({"type": finish["type"], "ApplyInShowroom": True, "ApplyInShilouetteMode": False}, **finish)
+    anim, anim_groups = part_tree(f["parts"], name + "/Pivot/Anim", True)
+    twins, _ = part_tree(f["parts"], name + "/Pivot/NoAnim", True)
+    for group, comps in scene.get("group_components", {}).items():
+        anim_groups[group]["components"] += comps
     return {
         "name": name,
         "components": [
@@ -391,19 +477,352 @@ def figure_template(f):
              "_blocks": steps},
             {"type": "QZPfBlockBuilderMoneyEvent"},
             {"type": "QZBlockPartGoal", "_blockPieceGoal": goals},
-            {"type": "QZBlockFinishActionBase", "ApplyInShowroom": True, "ApplyInShilouetteMode": False},
+            finish,
         ],
         "children": [{
             "name": "Pivot",
             "children": [
                 {"name": "Center", "transform": transform(f["center"])},
                 {"name": "Lever", "transform": transform(f["lever"])},
-                {"name": "Base", "children": [part_object(p, False) for p in f["base"]]},
-                {"name": "Anim", "children": [part_object(p, True) for p in f["parts"]]},
-                {"name": "NoAnim", "children": [part_object(p, True) for p in f["parts"]]},
-            ],
-        }],
+                {"name": "Base", "children": [part_object(dict(p, path=""), False) for p in f["base"]]},
+                {"name": "Anim", "children": anim},
+                {"name": "NoAnim", "children": twins},
+            ] + scene.get("pivot", []),
+        }] + scene.get("root", []),
     }
+
+
+# ---------------------------------------------------------------- scenes
+#
+# A figure's scene: the finish action on its root ("finish", fields with
+# references), objects under its pivot ("pivot", turned with the figure) or
+# its root ("root", standing still while it turns), the post events of its
+# steps ("events": step index -> paths of the objects carrying them), and
+# components for its part groups ("group_components"). Figures without a
+# scene keep the base finish action, which calls back at once.
+
+
+def camera_preset(name, duration, height, radius, look_at):
+    """A play-camera preset on the middle orbit, as the levels' own."""
+    return {"name": name, "components": [{
+        "type": "VirtualCamFreeLookHandler", "_movingDuration": duration, "_xAxisValue": 0, "_yAxisValue": 0.5,
+        "_topRig": {"height": height + 4, "radius": round(radius * 0.8, 2)},
+        "_middleRig": {"height": height, "radius": radius},
+        "_bottomRig": {"height": 1, "radius": round(radius * 0.8, 2)},
+        "_lookAtObjectPosition": look_at, "_lookAtObjectRotation": [0, 0, 0]}]}
+
+
+def camera_event(name, ref):
+    return {"name": name, "components": [{"type": "QZBlockPartPrePostEventCamera", "_cam": ref("Cameras/" + name)}]}
+
+
+def point(name, pos):
+    return {"name": name, "transform": transform(pos)}
+
+
+def hidden(o):
+    return dict(o, active=False)
+
+
+def scene_part(name, shape, pos, size, color):
+    """A figure part that only the scene shows: no physics, not in a step."""
+    return {"name": name, "transform": transform(pos, scale=size),
+            "components": mesh_renderer(shape, color) + [{"type": "QZBlockPartBase"}]}
+
+
+def water(pos, size, color="ToyLightBlue"):
+    """A water body that rises from its base (its mesh sits above its pivot)
+    and its surface at the top, for the finish actions' rising water."""
+    x, y, z = pos
+    body = {"name": "WaterBody", "transform": transform((x, 0, z), scale=size),
+            "children": [{"name": "Mesh", "transform": transform((0, 0.5, 0)),
+                          "components": mesh_renderer("Cylinder", color)}]}
+    surface = prop("WaterSurface", "Cylinder", (x, y + size[1], z), (size[0] + 0.1, 0.02, size[2] + 0.1), "ToyBlue")
+    return [body, surface]
+
+
+def fish(name, start, root_path, ref, color, movable=True):
+    """A swimming fish: it wiggles, and swims between the points under root_path."""
+    return {"name": name, "transform": transform(start),
+            "components": [{"type": "QZPfFishMovement", "_rootWayPoints": ref(root_path),
+                            "_pivotWiggleRotator": ref(root_path.rsplit("/", 1)[0] + "/" + name + "/Wiggle"),
+                            "_movable": movable, "_swimSpeedMin": 0.3, "_swimSpeedMax": 0.5}],
+            "children": [prop("Wiggle", "Sphere", (0, 0, 0), (0.12, 0.12, 0.3), color)]}
+
+
+def scene_bear(f, ref):
+    honey = {"name": "HoneyLiquid", "transform": transform((1.0, 1.05, 0.55), scale=(0.15, 0.3, 0.15)),
+             "children": [{"name": "Drip", "transform": transform((0, -0.5, 0)),
+                           "components": mesh_renderer("Cylinder", "ToyGold") + [
+                               {"type": "QZMaterialAnimation", "_moveSpeed": [0, -0.7]}]}]}
+    return {
+        "finish": {"type": "QZBlockFinishActionBear", "_rootForAll": ref("Pivot/Scene"),
+                   "_animReceiver": ref("Pivot/Anim/HoneyPot"), "_honeyLiquid": ref("Pivot/Scene/HoneyLiquid"),
+                   "_honeyLiquidSizePattern": {"keys": [[0, 0], [0.6, 1], [1, 0]]},
+                   "_materialAnimation": ref("Pivot/Scene/HoneyLiquid/Drip"),
+                   "_scaleHoneyLiquidEnd": [0.15, 0.9, 0.15]},
+        "pivot": [{"name": "Scene", "children": [honey]}],
+    }
+
+
+def scene_bee(f, ref):
+    # The figure rises by 0.8 onto a pot that grows under it.
+    return {
+        "finish": {"type": "QZBlockFinishActionBeeAndButterfly", "_pot": ref("Pot"), "_posBlock": ref("PosBlock")},
+        "root": [prop("Pot", "Cylinder", (0, -0.45, 0), (1.6, 0.9, 1.6), "ToyOrange"), point("PosBlock", (0, 0.8, 0))],
+    }
+
+
+def scene_cat_and_dog(f, ref):
+    waypoints = [point("Point%d" % i, p) for i, p in
+                 enumerate([(-0.9, 0.15, 2.0), (0.2, 0.15, 2.6), (0.9, 0.15, 2.1), (0, 0.15, 1.7)])]
+    pond = {"name": "Fish", "transform": transform((0, 0, 0)), "children": [
+        {"name": "Waypoints", "children": waypoints},
+        fish("FishA", (-0.4, 0.15, 2.2), "Pivot/Scene/Fish/Waypoints", ref, "ToyOrange"),
+        fish("FishB", (0.5, 0.15, 2.3), "Pivot/Scene/Fish/Waypoints", ref, "ToyRed")]}
+    return {
+        "finish": {"type": "QZBlockFinishActionCatAndDog", "_rootForAll": ref("Pivot/Scene"),
+                   "_rootForFish": ref("Pivot/Scene/Fish"), "_fishingLodCat": ref("Pivot/Scene/FishingRodCat"),
+                   "_fishingLodDog": ref("Pivot/Scene/FishingRodDog"), "_waterBody": ref("Pivot/Scene/WaterBody"),
+                   "_waterSurface": ref("Pivot/Scene/WaterSurface")},
+        "pivot": [{"name": "Scene", "children": water((0, 0, 2.2), (2.6, 0.3, 1.6)) + [
+            pond,
+            prop("FishingRodCat", "Cube", (-1.0, 1.3, 1.5), (0.05, 0.05, 1.8), "ToyDarkBrown", rot=[-35, 20, 0]),
+            prop("FishingRodDog", "Cube", (1.0, 1.4, 1.5), (0.05, 0.05, 1.8), "ToyDarkBrown", rot=[-35, -20, 0])]}],
+    }
+
+
+def scene_dog(f, ref):
+    bubble = {"name": "ChatCloud", "transform": transform((0.9, 3.3, 1.2)), "children": [
+        {"name": "Cloud", "transform": transform(scale=(1.6, 0.8, 0.3)), "components": mesh_renderer("Sphere",
+                                                                                                     "ToyWhite")},
+        {"name": "Text", "transform": transform((0, 0, -0.2)),
+         "components": [{"type": "Label3D", "text": "", "fontSize": 36, "color": [0.1, 0.1, 0.1, 1]}]}]}
+    return {
+        "finish": {"type": "QZBlockFinishActionDog", "_rootForAll": ref("Pivot/Scene"),
+                   "_chatCloud": ref("Pivot/Scene/ChatCloud"), "_textDialog": ref("Pivot/Scene/ChatCloud/Text"),
+                   "_curveChatCloudScalePattern": {"keys": [[0, 0], [0.12, 1.1], [0.2, 1], [0.85, 1], [1, 0]]},
+                   "_dialogText": ["Woof!", "Walk time?", "Good boy!", "Treat, please!", "Ball! Ball!"]},
+        "pivot": [{"name": "Scene", "children": [bubble]}],
+    }
+
+
+def scene_kangaroo(f, ref):
+    gloves = [scene_part("Glove" + side, "Sphere", (x, 1.62, 0.45), (0.3, 0.3, 0.3), "ToyRed")
+              for side, x in (("Left", -0.58), ("Right", 0.58))]
+    return {
+        "finish": {"type": "QZBlockFinishActionKangaroo",
+                   "_blockParts": [ref("Pivot/Scene/GloveLeft"), ref("Pivot/Scene/GloveRight")]},
+        "pivot": [{"name": "Scene", "children": gloves}],
+    }
+
+
+def scene_shark(f, ref):
+    swimmer = {"name": "Swimmer", "transform": transform((2.1, 1.0, 1.3)), "children": [
+        prop("Head", "Sphere", (0, 0.2, 0), (0.35, 0.35, 0.35), "ToyTan"),
+        prop("ArmLeft", "Cube", (-0.3, 0.45, 0), (0.1, 0.45, 0.1), "ToyTan", rot=[0, 0, 25]),
+        prop("ArmRight", "Cube", (0.3, 0.45, 0), (0.1, 0.45, 0.1), "ToyTan", rot=[0, 0, -25])]}
+    help_symbol = {"name": "Help", "transform": transform((2.1, 2.1, 1.3)),
+                   "components": [{"type": "Label3D", "text": "HELP!", "fontSize": 48, "color": [0.9, 0.1, 0.1, 1]}]}
+    lagoon = {"name": "Lagoon", "children": [
+        {"name": "Waypoints", "children": [point("Point%d" % i, p) for i, p in
+                                           enumerate([(-2.2, 0.5, 1.2), (-1.0, 0.5, -1.4), (1.4, 0.5, -1.2)])]},
+        fish("Fish", (-2.0, 0.5, 0.2), "Pivot/Scene/Lagoon/Waypoints", ref, "ToyYellow")]}
+    return {
+        "finish": {"type": "QZBlockFinishActionShark", "_rootForAll": ref("Pivot/Scene"),
+                   "_waterBody": ref("Pivot/Scene/WaterBody"), "_waterSurface": ref("Pivot/Scene/WaterSurface"),
+                   "_character": ref("Pivot/Scene/Swimmer"), "_helpSymbol": ref("Pivot/Scene/Help")},
+        "pivot": [{"name": "Scene", "children": water((0, 0, 0), (6.0, 1.0, 3.6)) + [swimmer, help_symbol,
+                                                                                      lagoon]}],
+    }
+
+
+def scene_singer(f, ref):
+    spots = [prop("Spot" + side, "Sphere", (x, 3.2, -0.8), (0.5, 0.5, 0.5), "ToyYellow") for side, x in
+             (("Left", -1.6), ("Right", 1.6))]
+    poles = [prop("Pole" + side, "Cylinder", (x, 1.6, -0.8), (0.1, 3.0, 0.1), "ToyGray") for side, x in
+             (("Left", -1.6), ("Right", 1.6))]
+    notes = [prop("Note%d" % i, "Cube", p, (0.15, 0.2, 0.05), "ToyBlack") for i, p in
+             enumerate([(-0.7, 3.7, 0.4), (0.6, 3.9, 0.3), (0.1, 4.3, 0.2)])]
+    return {
+        "finish": {"type": "BlockFinishActionSinger", "_rootForAll": ref("Pivot/Scene")},
+        "pivot": [{"name": "Scene", "children": spots + poles + notes}],
+    }
+
+
+# The soldier turns to yaw 110 and scale 0.9; its rifle's line of fire then
+# runs from the muzzle along the turned forward. Its three targets stand on
+# that line, one behind the other: each one that falls lets the bullets on
+# to the next.
+SOLDIER_YAW, SOLDIER_SCALE = 110.0, 0.9
+SOLDIER_MUZZLE, SOLDIER_AIM = (0.66, 1.9, 1.2), (0.66, 1.9, 8.0)
+
+
+def yawed(v, degrees, scale=1.0):
+    a = math.radians(degrees)
+    x, y, z = (c * scale for c in v)
+    return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
+
+
+def soldier_target(i, distance, ref):
+    muzzle = yawed(SOLDIER_MUZZLE, SOLDIER_YAW, SOLDIER_SCALE)
+    forward = yawed((0, 0, 1), SOLDIER_YAW)
+    x, y, z = (m + distance * d for m, d in zip(muzzle, forward))
+    name = "Target%d" % i
+    base = "Scene/" + name
+    # The board is centred on the line of fire; the pole stands under it and falls back.
+    return {"name": name, "transform": transform((x, 0, z), rot=[0, SOLDIER_YAW, 0]),
+            "components": [{"type": "QZBlockFinishActionSoldierTarget", "_pivotPole": ref(base + "/Pole"),
+                            "_pivotTarget": ref(base + "/Pole/Board")},
+                           {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [{"name": "Pole", "children": [
+                prop("Stick", "Cylinder", (0, y / 2, 0.1), (0.08, y, 0.08), "ToyDarkBrown"),
+                {"name": "Board", "transform": transform((0, y, 0)),
+                 "components": [{"type": "BoxCollider", "size": [1.0, 1.0, 0.12]}],
+                 "children": [{"name": "Mesh", "transform": transform(scale=(1.0, 1.0, 0.08)),
+                               "components": mesh_renderer("Cube", "ToyWhite")},
+                              {"name": "Bullseye", "transform": transform((0, 0, -0.05), scale=(0.4, 0.4, 0.02)),
+                               "components": mesh_renderer("Cube", "ToyRed")}]}]}]}
+
+
+def scene_soldier(f, ref):
+    targets = [soldier_target(i + 1, d, ref) for i, d in enumerate([6.0, 8.5, 11.0])]
+    return {
+        "finish": {"type": "QZBlockFinishActionSoldier", "_rootForAll": ref("Scene"),
+                   "_animEventReceiver": ref("Pivot/Anim/Rifle"),
+                   "_targets": [ref("Scene/Target%d" % (i + 1)) for i in range(len(targets))],
+                   "_bulletSpawnPosition": ref("Pivot/Muzzle"), "_bulletShootDirection": ref("Pivot/Aim")},
+        "pivot": [point("Muzzle", SOLDIER_MUZZLE), point("Aim", SOLDIER_AIM)],
+        "root": [{"name": "Scene", "children": targets}],
+    }
+
+
+def scene_boat(f, ref):
+    # The sail swings round once it is up.
+    sail = f["steps"].index(["Sail", "Flag"])
+    return {
+        "events": {sail: ["Events/SailSwing"]},
+        "root": [{"name": "Events", "children": [{"name": "SailSwing", "components": [{
+            "type": "QZBlockPartPrePostEventTransform", "_transform": ref("Pivot/Anim/Sail"), "_rotationEnable": True,
+            "_rotationDuration": 0.8, "_rotationUseOffset": True, "_rotationOffset": [0, 25, 0]}]}]}],
+    }
+
+
+def scene_cat_and_mouse(f, ref):
+    # Crumbs appear beside the mouse with its cheese.
+    cheese = f["steps"].index(["Cheese"])
+    crumbs = [prop("Crumb%d" % i, "Cube", p, (0.08, 0.06, 0.08), "ToyYellow") for i, p in
+              enumerate([(1.75, 0.25, 0.0), (1.9, 0.25, 0.75), (2.3, 0.25, 0.1)])]
+    return {
+        "events": {cheese: ["Events/Crumbs"]},
+        "pivot": [{"name": "Scene", "children": [hidden({"name": "Crumbs", "children": crumbs})]}],
+        "root": [{"name": "Events", "children": [{"name": "Crumbs", "components": [{
+            "type": "QZBlockPartPrePostEventVisibility", "_visibleShow": [ref("Pivot/Scene/Crumbs")],
+            "_visibleHide": []}]}]}],
+    }
+
+
+def scene_racing(f, ref):
+    # The finished car laps an oval round its stand.
+    last = len(f["steps"]) - 1
+    return {
+        "events": {last: ["Pivot/Scene/Drive", "Events/CameraTrack"]},
+        "pivot": [{"name": "Scene", "children": [
+            {"name": "Track", "components": [{"type": "PathCreator", "closed": True,
+                                              "anchors": [[3.2, 0, 0], [0, 0, 4.2], [-3.2, 0, 0], [0, 0, -4.2]]}]},
+            {"name": "Drive", "components": [{
+                "type": "QZBlockPartPrePostEventMoveAlongPathRacingCar", "_transform": ref("Pivot/Anim"),
+                "_pathMoveSpeed": 6, "_pathPath": ref("Pivot/Scene/Track"),
+                "_pathCurveSpeedMultiplier": {"keys": [[0, 1], [0.25, 1.3], [0.5, 1], [0.75, 1.3], [1, 1]]},
+                "_posEffect": ref("Pivot/Anim/Exhaust")}]}]}],
+        "root": [{"name": "Cameras", "children": [camera_preset("CameraTrack", 0.8, 8, 15, [0, 0.5, -1])]},
+                 {"name": "Events", "children": [camera_event("CameraTrack", ref)]}],
+    }
+
+
+def scene_money_printer(f, ref):
+    # Sheets come out of the slot, 0.6 long each in the figure (4 in the
+    # feed's own units), and the cut ones are thrown forward.
+    printing = f["steps"].index(["PaperStack"])
+    roll = {"name": "PaperRoll", "transform": transform((0, 2.05, -0.4), rot=[0, 0, 90], scale=(0.35, 1.3, 0.35)),
+            "components": mesh_renderer("Cylinder", "ToyWhite") + [{"type": "QZBlockPartBase"}]}
+    feed = {"name": "PaperFeed", "transform": transform((0, 1.45, 0.74), scale=(0.15, 0.15, 0.15)),
+            "components": [{"type": "QZBlockPartPrePostEventMoneyPrint", "_partPaperToRoll": ref("Pivot/Scene/PaperRoll"),
+                            "_moveDirection": ref("Pivot/Scene/ThrowPoint"),
+                            "_animEventReceiver": ref("Pivot/Anim/Lever"), "_paperpieceMaxSlicedCount": 10,
+                            "_periodPress": 1.0, "_animationDurationOfPaperRoll": 1.0}]}
+    return {
+        "events": {printing: ["Pivot/Scene/PaperFeed", "Events/CameraPrint"]},
+        "pivot": [{"name": "Scene", "children": [roll, feed, point("ThrowPoint", (0, 0.8, 4.0))]}],
+        "root": [{"name": "Cameras", "children": [camera_preset("CameraPrint", 0.8, 6, 12, [0, 1.2, 0])]},
+                 {"name": "Events", "children": [camera_event("CameraPrint", ref)]}],
+    }
+
+
+def scene_gun_shooting(f, ref):
+    # The gun loads and fires at the dummy once its shield is up.
+    last = len(f["steps"]) - 1
+    dummy = "Pivot/Anim/Dummy/"
+    gun = {"name": "Gun", "components": [{
+        "type": "QZBlockPartPrePostEventShootBullet",
+        "_bulletLoadBeginPosition": ref("Pivot/Scene/LoadBegin"), "_bulletLoadEndPosition": ref("Pivot/Scene/Chamber"),
+        "_bulletShellDirection": ref("Pivot/Scene/ShellOut"), "_bulletSpawnPosition": ref("Pivot/Scene/MuzzlePoint"),
+        "_bulletShootDirection": ref("Pivot/Scene/AimPoint"), "_bulletMaxDistance": 10, "_bulletSpeed": 5,
+        "_animEventReceiverBulletLoad": ref("Pivot/Anim/Receiver"), "_bulletObject": ref("Pivot/Scene/Cartridge"),
+        "_enemy": ref(dummy[:-1])}]}
+    return {
+        "events": {last: ["Pivot/Scene/Gun", "Events/CameraRange"]},
+        "group_components": {"Dummy": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [1.6, 1.6, 0.85], "size": [1.2, 1.6, 0.8]},
+            {"type": "QZBlockPartPrePostEnemy", "_shield": ref(dummy + "DummyShield"),
+             "_characterEnemy": ref(dummy + "DummyBody"), "_healthOriginal": 10}]},
+        "pivot": [{"name": "Scene", "children": [
+            gun, prop("Cartridge", "Cylinder", (-1.5, 1.9, 0.1), (0.08, 0.2, 0.08), "ToyGold"),
+            point("LoadBegin", (-1.5, 1.9, 0.1)), point("Chamber", (-1.5, 1.35, 0.3)),
+            point("ShellOut", (-2.3, 2.2, 0.3)), point("MuzzlePoint", (-1.5, 1.35, 1.6)),
+            point("AimPoint", (1.6, 1.6, 0.85))]}],
+        "root": [{"name": "Cameras", "children": [camera_preset("CameraRange", 0.8, 6, 12, [0, 1.3, -1])]},
+                 {"name": "Events", "children": [camera_event("CameraRange", ref)]}],
+    }
+
+
+SCENES = {"Bear": scene_bear, "Bee": scene_bee, "CatAndDog": scene_cat_and_dog, "Dog": scene_dog,
+          "Kangaroo": scene_kangaroo, "Shark": scene_shark, "Singer": scene_singer, "Soldier": scene_soldier,
+          "Boat": scene_boat, "CatAndMouse": scene_cat_and_mouse, "Racing": scene_racing,
+          "MoneyPrinter": scene_money_printer, "GunShooting": scene_gun_shooting}
+
+
+# ---------------------------------------------------------------- pooled elements
+
+
+def bullet_template():
+    # Kinematic and a trigger: it is moved by its position each frame, and
+    # the targets and the dummy know it by its tag.
+    return {"name": "QZPfBullet1", "tag": "TagBullet",
+            "components": [{"type": "QZPfBulletBase", "_attackForce": 1},
+                           {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}],
+            "children": [{"name": "Mesh", "transform": transform(scale=(0.12, 0.12, 0.3)),
+                          "components": mesh_renderer("Sphere", "ToyGold")}]}
+
+
+def shell_template():
+    return {"name": "QZPfBulletShell",
+            "components": [{"type": "QZPfBulletShell"}, {"type": "Rigidbody", "mass": 1, "useGravity": True}],
+            "children": [{"name": "Mesh", "transform": transform(rot=[90, 0, 0], scale=(0.06, 0.15, 0.06)),
+                          "components": mesh_renderer("Cylinder", "ToyGold")}]}
+
+
+def paper_piece_template():
+    # One sheet is 4 long along z in the feed's units; its depth scale grows it from the slot.
+    name = "QZPfBlockPartMoneyPrinterPaperPiece"
+    return {"name": name,
+            "components": [{"type": "QZPfBlockPartMoneyPrinterPaperPiece", "_renderer": {"ref": name + "/Paper"},
+                            "_matNotPrinted": {"asset": "Materials/ToyWhite"},
+                            "_matPrinted": {"asset": "Materials/ToyGreen"}},
+                           {"type": "Rigidbody", "isKinematic": True}],
+            "children": [{"name": "Paper", "transform": transform((0, 0, 2), scale=(6.0, 0.1, 3.9)),
+                          "components": mesh_renderer("Cube", "ToyWhite") + [{"type": "BoxCollider"}]}]}
 
 
 BLOCK_TYPES = {"Shark": 101, "Singer": 201, "CatAndDog": 301, "Bee": 501, "Boat": 601, "Bear": 701, "Dog": 801,
@@ -557,6 +976,9 @@ def main():
     write("Prefabs/Element/QZPfMergeBoard", board_template())
     for level in range(1, 13):
         write("Prefabs/Element/BlockPiece/QZPfBlockPiece%d" % level, piece_template(level))
+    write("Prefabs/Element/QZPfBullet1", bullet_template())
+    write("Prefabs/Element/QZPfBulletShell", shell_template())
+    write("Prefabs/Element/QZPfBlockPartMoneyPrinterPaperPiece", paper_piece_template())
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Haptics.h"
 #include "engine/storage/Json.h"
+#include "managers/IAnimationEventReceiver.h"
 #include "managers/IEffectBurst.h"
 #include "managers/IObjectPool.h"
 #include "managers/Managers.h"
@@ -42,6 +43,14 @@ class FakeEffect : public tb::Component, public IObjectPool, public IEffectBurst
   void StartEffect(bool autoDestroy) override;
   int kind = 0;
   static void Describe(tb::Fields<FakeEffect>& f) { f.Add("kind", &FakeEffect::kind); }
+};
+
+// The relay of an animation's event: Fire() calls the callback its owner set.
+class FakeAnimationRelay : public tb::Component, public IAnimationEventReceiver {
+ public:
+  void set_OnFireAnimationEvent(tb::Callback<> callback) override { onFire = std::move(callback); }
+  void Fire() const { onFire(); }
+  tb::Callback<> onFire;
 };
 
 // A post event that records what the builder asks of it.
@@ -88,6 +97,8 @@ struct FigureSpec {
   tb::Json goals;                                    // null: one entry {Level1: 1}
   bool ticker = true, goal = true, finish = true;
   std::string finishType = "QZBlockFinishActionBase";
+  tb::Json finishFields = tb::Json::object();  // more fields of the finish action
+  tb::Json scene = tb::Json::array();          // more objects under the figure's root
   int blockType = 701;
 };
 tb::Json FigureJson(const FigureSpec& spec);

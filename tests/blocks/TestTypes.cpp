@@ -13,6 +13,7 @@ namespace blockstest {
 REGISTER_COMPONENT(FakeEffect);
 REGISTER_COMPONENT(RecordingPostEvent);
 REGISTER_COMPONENT(RecordingFinishAction);
+REGISTER_COMPONENT(FakeAnimationRelay);
 
 std::vector<FakeEffect::Started>& FakeEffect::Starts() {
   static std::vector<Started> starts;
@@ -44,8 +45,10 @@ const std::filesystem::path& TestContent() {
   static const bool filled = [] {
     std::filesystem::copy(TB_CONTENT_DIR, folder.path(), std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(folder / "Prefabs/Effect");
-    for (const auto& [kind, name] :
-         {std::pair{10226, "QZPfEffectBlockPartAdded"}, {10229, "QZPfEffectBlockPieceMerged"}}) {
+    for (const auto& [kind, name] : {std::pair{10226, "QZPfEffectBlockPartAdded"},
+                                     {10228, "QZPfEffectShootCar"},
+                                     {10229, "QZPfEffectBlockPieceMerged"},
+                                     {10230, "QZPfEffectBulletFired"}}) {
       std::ofstream(folder / ("Prefabs/Effect/" + std::string(name) + ".json"))
           << tb::Json{{"name", name}, {"components", {{{"type", "FakeEffect"}, {"kind", kind}}}}}.dump();
     }
@@ -108,7 +111,11 @@ tb::Json FigureJson(const FigureSpec& spec) {
                          : spec.goals;
     components.push_back({{"type", "QZBlockPartGoal"}, {"_blockPieceGoal", goals}});
   }
-  if (spec.finish) components.push_back({{"type", spec.finishType}});
+  if (spec.finish) {
+    tb::Json finish = {{"type", spec.finishType}};
+    finish.update(spec.finishFields);
+    components.push_back(finish);
+  }
   tb::Json events = tb::Json::array();
   for (const std::string& e : spec.events) {
     tb::Json fields = {{"type", "RecordingPostEvent"}};
@@ -121,17 +128,16 @@ tb::Json FigureJson(const FigureSpec& spec) {
     base.push_back(part);
   }
   const std::vector<std::string>& twins = spec.twins.empty() ? spec.anim : spec.twins;
-  return {{"name", n},
-          {"components", components},
-          {"children",
-           {{{"name", "Pivot"},
-             {"children",
-              {{{"name", "Center"}, {"transform", {{"position", {0, 1, 0}}}}},
-               {{"name", "Lever"}, {"transform", {{"position", {0, 1, 1}}}}},
-               {{"name", "Base"}, {"children", base}},
-               {{"name", "Anim"}, {"children", PartsJson(spec.anim)}},
-               {{"name", "NoAnim"}, {"children", PartsJson(twins)}}}}},
-            {{"name", "Events"}, {"children", events}}}}};
+  tb::Json children = {{{"name", "Pivot"},
+                        {"children",
+                         {{{"name", "Center"}, {"transform", {{"position", {0, 1, 0}}}}},
+                          {{"name", "Lever"}, {"transform", {{"position", {0, 1, 1}}}}},
+                          {{"name", "Base"}, {"children", base}},
+                          {{"name", "Anim"}, {"children", PartsJson(spec.anim)}},
+                          {{"name", "NoAnim"}, {"children", PartsJson(twins)}}}}},
+                       {{"name", "Events"}, {"children", events}}};
+  for (const tb::Json& o : spec.scene) children.push_back(o);
+  return {{"name", n}, {"components", components}, {"children", children}};
 }
 
 FigureSpec LinearFigure(int steps) {
