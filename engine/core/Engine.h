@@ -66,7 +66,7 @@ enum class SystemOrder : int {
   CameraRigs = 40,  // FreeLookRigs: cameras follow their targets (present phase)
   Particles = 50,   // ParticleSystems (present phase)
   Audio = 60,       // AudioRecorder (present phase)
-  Devices = 90,     // Haptics, Screen: recorded device state, no frame hooks
+  Devices = 90,     // Haptics, Screen: device stand-ins that only record, no frame hooks
   Caches = 100,     // asset caches: no frame hooks
 };
 
