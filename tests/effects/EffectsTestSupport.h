@@ -1,5 +1,6 @@
 // Shared helpers of the effect tests: an engine on the game's content folder
-// with the manager hub (so the pools hand out the real effect templates),
+// with the game's own manager hub (so the pools hand out the real effect
+// templates and the sounds are the real ones),
 // objects made from inline templates, and frame stepping by time.
 #pragma once
 
@@ -24,8 +25,9 @@ class EffectsTest : public managerstest::ManagersTest {
     tb::EngineConfig config;
     config.content_dir = TB_CONTENT_DIR;
     engine = std::make_unique<tb::Engine>(config);
-    hub = MakeHub();
-    pool = hub->ObjectPool();
+    tb::SceneObject* o = engine->Instantiate("Prefabs/Managers");
+    hub = o ? o->GetComponent<Managers>() : nullptr;
+    pool = hub ? hub->ObjectPool() : nullptr;
   }
 
   // A live object made from an inline template; fails the test when it does not parse.
