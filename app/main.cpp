@@ -1,10 +1,13 @@
 // toyblocks: boots the first scene from the content folder and steps the
 // frame loop, headless, with a fixed delta or with real time.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <limits>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -12,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Json.h"
 #include "foundation/RandomGenerator.h"
 
@@ -19,12 +23,49 @@ namespace {
 
 // The boot scene is the first entry of content/Scenes/scenes.json.
 std::string FirstScene(const std::filesystem::path& content) {
-  std::ifstream in(content / "Scenes" / "scenes.json");
-  tb::Json doc = tb::Json::parse(in, nullptr, false);
+  tb::FileRead read = tb::ReadWholeFile(content / "Scenes" / "scenes.json");
+  const auto text = reinterpret_cast<const char*>(read.bytes.data());
+  tb::Json doc = tb::Json::parse(text, text + read.bytes.size(), nullptr, false);
   if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array() && !doc["scenes"].empty() &&
       doc["scenes"][0].is_string())
     return doc["scenes"][0].get<std::string>();
   return {};
+}
+
+// A flag's number must be plain decimal digits, optionally a point and more
+// digits (no sign, exponent, hex, "inf" or "nan"), within [lo, hi].
+template <class T>
+CLI::Validator PlainNumber(T lo, T hi) {
+  constexpr bool kWhole = std::is_integral_v<T>;
+  auto shown = [](T v) {
+    if constexpr (kWhole) {
+      return std::to_string(v);
+    } else {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", v);
+      return std::string(text);
+    }
+  };
+  const std::string range = shown(lo) + " to " + shown(hi);
+  const std::string kind = kWhole ? "a whole number" : "a plain decimal number";
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        const std::string refused = "must be " + kind + " from " + range + ", not '" + text + "'";
+        std::size_t i = 0, digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        digits = i;
+        if (!kWhole && digits > 0 && i < text.size() && text[i] == '.') {
+          std::size_t fraction = ++i;
+          while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+          if (i == fraction) return refused;
+        }
+        if (digits == 0 || i != text.size()) return refused;
+        T value{};
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) return refused;
+        return {};
+      },
+      kind + " from " + range);
 }
 
 }  // namespace
@@ -42,13 +83,13 @@ int main(int argc, char** argv) {
   app.add_option("--data", data_dir, "folder for save files and preferences");
   app.add_option("--content", content_dir, "resource folder")->check(CLI::ExistingDirectory);
   app.add_option("--frames", frames, "frames to run (0 = until the game quits)")
-      ->check(CLI::Range(0LL, 1000000000000LL));
-  app.add_option("--fps", fps, "fixed-step rate in frames per second")->check(CLI::Range(1.0, 1000.0));
+      ->check(PlainNumber(0LL, 1'000'000'000'000LL));
+  app.add_option("--fps", fps, "fixed-step rate in frames per second")->check(PlainNumber(1.0, 1000.0));
   app.add_option("--input", input_file, "script of timed pointer actions to play");
   app.add_flag("--realtime", realtime, "step with real time instead of a fixed delta");
-  app.add_option("--seed", seed, "random seed (default: from the local clock)")->each([&](const std::string&) {
-    seed_given = true;
-  });
+  app.add_option("--seed", seed, "random seed (default: from the local clock)")
+      ->check(PlainNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()))
+      ->each([&](const std::string&) { seed_given = true; });
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -59,6 +100,8 @@ int main(int argc, char** argv) {
   }
 
   if (!data_dir.empty()) tb::DataFolder::SetOverride(data_dir);
+  // An unusable folder is reported here, once; the game then runs on what it holds in memory.
+  tb::DataFolder::Open();
   std::vector<tb::PointerAction> script;
   if (!input_file.empty()) {
     std::string error;

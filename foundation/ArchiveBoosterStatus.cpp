@@ -15,7 +15,6 @@ void ArchiveBoosterStatus::_OnClear() {
 }
 
 bool ArchiveBoosterStatus::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   float autoTap = 0.0f, speedUp = 0.0f;
   if (!_ReadNarrowedFloat(reader, autoTap)) return false;
   BoosterAutoTapRemainedTime = Finite(autoTap);
@@ -25,8 +24,6 @@ bool ArchiveBoosterStatus::_OnLoad(tb::BinaryReader& reader) {
 }
 
 bool ArchiveBoosterStatus::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   writer.WriteFloat64(BoosterAutoTapRemainedTime);
   writer.WriteFloat64(BoosterSpeedUpRemainedTime);
   for (float reserved : {reserved1, reserved2, reserved3}) writer.WriteFloat32(reserved);

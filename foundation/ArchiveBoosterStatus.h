@@ -11,6 +11,8 @@ class ArchiveBoosterStatus : public FileArchiveBase {
   static constexpr std::int32_t kSignature = 0x42A2B1C5;
   static constexpr std::int32_t kVersion = 1;
 
+  ArchiveBoosterStatus() : FileArchiveBase(kSignature, kVersion) {}
+
   float BoosterAutoTapRemainedTime = 0.0f;
   float BoosterSpeedUpRemainedTime = 0.0f;
 
@@ -20,7 +22,5 @@ class ArchiveBoosterStatus : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   float reserved1 = 0.0f, reserved2 = 0.0f, reserved3 = 0.0f;
 };

@@ -2,7 +2,8 @@
 
 #include "foundation/UmbNumberBalancing.h"
 
-ArchiveGalleryIncome::ArchiveGalleryIncome() : LastClaimTime(tb::DateTime::UtcNow()) {}
+ArchiveGalleryIncome::ArchiveGalleryIncome()
+    : FileArchiveBase(kSignature, kVersion), LastClaimTime(tb::DateTime::UtcNow()) {}
 
 void ArchiveGalleryIncome::AddGalleryIncomeEarningBlock(QZBlockType block) {
   if (_galleryIncome.Contains(block)) return;
@@ -38,7 +39,6 @@ void ArchiveGalleryIncome::_OnClear() {
 }
 
 bool ArchiveGalleryIncome::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   if (!_ReadUtcTime(reader, LastClaimTime)) return false;
   return _ReadEntries(reader, [&] {
     std::int32_t type = 0;
@@ -50,8 +50,6 @@ bool ArchiveGalleryIncome::_OnLoad(tb::BinaryReader& reader) {
 }
 
 bool ArchiveGalleryIncome::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   _WriteUtcTime(writer, LastClaimTime);
   writer.WriteInt32(static_cast<std::int32_t>(_galleryIncome.size()));
   for (const auto& [type, since] : _galleryIncome) {

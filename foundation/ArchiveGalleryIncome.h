@@ -40,8 +40,6 @@ class ArchiveGalleryIncome : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   OrderedSlotMap<QZBlockType, tb::DateTime> _galleryIncome;
   std::int32_t reserved1 = 0, reserved2 = 0;
   float _totalGalleryIncome = 0.0f;

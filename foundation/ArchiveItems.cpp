@@ -36,7 +36,6 @@ void ArchiveItems::_OnClear() {
 }
 
 bool ArchiveItems::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   if (!reader.Skip(2)) return false;
   float money = 0.0f;
   std::int32_t gem = 0, ticket = 0;
@@ -58,8 +57,6 @@ bool ArchiveItems::_OnLoad(tb::BinaryReader& reader) {
 }
 
 bool ArchiveItems::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   writer.WriteUInt8(0);
   writer.WriteUInt8(0);
   writer.WriteFloat64(_money);

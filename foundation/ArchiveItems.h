@@ -16,7 +16,7 @@ class ArchiveItems : public FileArchiveBase {
   static constexpr std::int32_t kSignature = 0x423F34DB;
   static constexpr std::int32_t kVersion = 1;
 
-  ArchiveItems() = default;
+  ArchiveItems() : FileArchiveBase(kSignature, kVersion) {}
 
   float Money() const { return _money; }
   // Negative and non-finite amounts store 0: a NaN balance would pass every price check.
@@ -49,8 +49,6 @@ class ArchiveItems : public FileArchiveBase {
  private:
   int _FindRetainedBlock(QZBlockType block) const;
 
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   float _money = 0.0f;
   std::int32_t _gem = 0;
   std::int32_t _videoTicket = 0;

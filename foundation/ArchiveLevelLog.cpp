@@ -7,14 +7,11 @@ void ArchiveLevelLog::_OnClear() {
 }
 
 bool ArchiveLevelLog::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   return _ReadInt32Map(reader, _levelLogStart) && _ReadInt32Map(reader, _levelLogCompleteSuccess) &&
          _ReadInt32Map(reader, _levelLogCompleteFail);
 }
 
 bool ArchiveLevelLog::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   _WriteInt32Map(writer, _levelLogStart);
   _WriteInt32Map(writer, _levelLogCompleteSuccess);
   _WriteInt32Map(writer, _levelLogCompleteFail);

@@ -11,6 +11,8 @@ class ArchiveLevelLog : public FileArchiveBase {
   static constexpr std::int32_t kSignature = 0x327A30BA;
   static constexpr std::int32_t kVersion = 1;
 
+  ArchiveLevelLog() : FileArchiveBase(kSignature, kVersion) {}
+
   // Each adds `count` to the level's counter, creating it at `count`.
   void AddLevelStartLog(int virtualLevel, int count) { _levelLogStart[virtualLevel] += count; }
   void AddLevelCompleteSuccessLog(int virtualLevel, int count) { _levelLogCompleteSuccess[virtualLevel] += count; }
@@ -26,8 +28,6 @@ class ArchiveLevelLog : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   OrderedSlotMap<std::int32_t, std::int32_t> _levelLogStart;
   OrderedSlotMap<std::int32_t, std::int32_t> _levelLogCompleteSuccess;
   OrderedSlotMap<std::int32_t, std::int32_t> _levelLogCompleteFail;

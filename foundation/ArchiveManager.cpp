@@ -1,8 +1,5 @@
 #include "foundation/ArchiveManager.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/File.h"
@@ -42,7 +39,7 @@ void ArchiveManager::_Initialize() {
     std::string path =
         UmbGlobal::GetArchivePathForSavingFile(Define::FileNameArchiveMapStatus) + "_" + std::to_string(number++);
     auto archive = std::make_unique<ArchiveMapStatus>();
-    archive->Load(path);
+    _LoadOrSetAside(*archive, path);
     _pathArchiveMapStatus.push_back(std::move(path));
     _archiveMapStatus.push_back(std::move(archive));
   }
@@ -61,14 +58,18 @@ void ArchiveManager::_Initialize() {
 }
 
 bool ArchiveManager::_LoadOrSetAside(FileArchiveBase& archive, const std::string& path) {
-  if (archive.Load(path)) return true;
-  // The defaults are about to replace an unreadable file: keep it beside for recovery.
-  if (tb::FileExists(path)) {
-    std::string aside = path + std::string(kSetAsideSuffix);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    tb::LogWarning("unreadable save file " + path + " replaced by defaults" +
-                   (ec ? std::string() : "; the old file is kept as " + aside));
+  using Result = FileArchiveBase::LoadResult;
+  auto [result, problem] = archive.LoadFrom(path);
+  // An unreadable file was reported and kept by the archive itself.
+  if (result != Result::Invalid) return result == Result::Loaded;
+  std::string error;
+  if (auto aside = tb::SetFileAside(path, kSetAsideSuffix, kSetAsideCopies, error)) {
+    tb::LogWarning("the save file " + path + " " + problem + "; it was moved to " + aside->string() +
+                   " and the defaults take its place");
+  } else {
+    archive.KeepFile(path);
+    tb::LogWarning("the save file " + path + " " + problem + "; it could not be set aside (" + error +
+                   "), so it is kept and not written in this run, and the game goes on from the defaults");
   }
   return false;
 }

@@ -1,7 +1,12 @@
 // The hub's manager of the save archives: owns one object per save file for
 // the whole run, loads them all in Initialize (writing defaults where a file is
-// missing or unreadable; a fresh items file gets money 50 and gems 6) and saves
+// missing or damaged; a fresh items file gets money 50 and gems 6) and saves
 // each file when a caller that changed it asks. Reached as Managers.Instance.Archive.
+//
+// A damaged file (read, and found foreign, of another version or cut short) is
+// moved aside under a numbered name before the defaults replace it. A file that
+// cannot be read at all, or that cannot be moved aside, is kept: that archive
+// runs on its defaults in memory and its file is not written in this run.
 #pragma once
 
 #include <memory>
@@ -23,8 +28,10 @@
 
 class ArchiveManager : public tb::Component, public IGameManager {
  public:
-  // An unreadable save file is kept under its name plus this before it is replaced.
+  // A damaged save file is kept under its name plus this and a number (".bad.1",
+  // ".bad.2", ...) before it is replaced; at most this many copies.
   static constexpr std::string_view kSetAsideSuffix = ".bad";
+  static constexpr int kSetAsideCopies = 5;
 
   ArchiveManager();
 
@@ -63,11 +70,14 @@ class ArchiveManager : public tb::Component, public IGameManager {
   // Whether the template "Levels/Level<level>" exists in the resources.
   bool _IsLevelExist(int level) const;
 
+  // Load; a damaged file is set aside before defaults replace it, one that
+  // cannot be read or set aside is kept (not written this run). Logs either.
+  // The level manager loads its two files the same way.
+  static bool _LoadOrSetAside(FileArchiveBase& archive, const std::string& path);
+
  private:
   void _Initialize();
   static bool _Save(FileArchiveBase& archive, const std::string& path);
-  // Load; on failure an existing file is renamed with kSetAsideSuffix before defaults replace it.
-  static bool _LoadOrSetAside(FileArchiveBase& archive, const std::string& path);
   int _MapCount() const { return static_cast<int>(_archiveMapStatus.size()); }
 
   ManagerStatus _status = ManagerStatus::Shutdown;

@@ -1,6 +1,6 @@
 #include "foundation/ArchiveMapStatus.h"
 
-ArchiveMapStatus::ArchiveMapStatus() { _OnClear(); }
+ArchiveMapStatus::ArchiveMapStatus() : FileArchiveBase(kSignature) { _OnClear(); }
 
 float ArchiveMapStatus::GetElapsedSecondsFromLastActiveTime() const {
   tb::DateTime now = tb::DateTime::UtcNow();
@@ -8,12 +8,9 @@ float ArchiveMapStatus::GetElapsedSecondsFromLastActiveTime() const {
   return static_cast<float>(tb::DateTime::SecondsBetween(_lastActiveTime, now));
 }
 
-bool ArchiveMapStatus::_OnLoad(tb::BinaryReader& reader) {
-  return _ReadExpected(reader, _signature) && _ReadUtcTime(reader, _lastActiveTime);
-}
+bool ArchiveMapStatus::_OnLoad(tb::BinaryReader& reader) { return _ReadUtcTime(reader, _lastActiveTime); }
 
 bool ArchiveMapStatus::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
   _WriteUtcTime(writer, _lastActiveTime);
   for (std::int32_t reserved : {reserved2, reserved3, reserved4, reserved5}) writer.WriteInt32(reserved);
   return true;

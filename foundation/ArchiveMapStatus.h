@@ -26,7 +26,6 @@ class ArchiveMapStatus : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
   tb::DateTime _lastActiveTime;
   std::int32_t reserved2 = 0, reserved3 = 0, reserved4 = 0, reserved5 = 0;
 };

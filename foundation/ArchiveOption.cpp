@@ -1,6 +1,7 @@
 #include "foundation/ArchiveOption.h"
 
-ArchiveOption::ArchiveOption() : _firstInstallationDate(tb::DateTime::UtcNow()) {}
+ArchiveOption::ArchiveOption()
+    : FileArchiveBase(kSignature, kVersion), _firstInstallationDate(tb::DateTime::UtcNow()) {}
 
 // The date, the hand-trail switch and the reserved fields keep their values.
 void ArchiveOption::_OnClear() {
@@ -9,15 +10,12 @@ void ArchiveOption::_OnClear() {
 }
 
 bool ArchiveOption::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   return reader.ReadBool(_sfx) && reader.ReadBool(_vibration) && _ReadUtcTime(reader, _firstInstallationDate) &&
          reader.ReadBool(_showHandTrailOnPlaying) && reader.ReadInt32(_reserved1) && reader.ReadInt32(_reserved2) &&
          reader.ReadInt32(_reserved3) && reader.ReadInt32(_reserved4) && reader.ReadInt32(_reserved5);
 }
 
 bool ArchiveOption::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   writer.WriteBool(_sfx);
   writer.WriteBool(_vibration);
   _WriteUtcTime(writer, _firstInstallationDate);

@@ -29,8 +29,6 @@ class ArchiveOption : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   bool _sfx = true;
   bool _vibration = true;
   tb::DateTime _firstInstallationDate;

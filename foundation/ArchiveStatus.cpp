@@ -4,7 +4,7 @@
 
 #include "foundation/Define.h"
 
-ArchiveStatus::ArchiveStatus() {
+ArchiveStatus::ArchiveStatus() : FileArchiveBase(kSignature, kVersion) {
   NextDailyBonusTimeInShop = tb::DateTime::UtcNow();
   NextDailyBonusTimeInBoosterShop = NextDailyBonusTimeInShop;
 }
@@ -98,7 +98,6 @@ void ArchiveStatus::_OnClear() {
 }
 
 bool ArchiveStatus::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   if (!_ReadInt32Map(reader, _levelFailCount)) return false;
   if (!reader.ReadInt32(OpenedBlockPartCount) || !reader.ReadInt32(WheelRotationCount) ||
       !reader.ReadBool(IsNextPartReady) || !reader.ReadInt32(NumberOfBlockPieceCreated)) {
@@ -128,8 +127,6 @@ bool ArchiveStatus::_OnLoad(tb::BinaryReader& reader) {
 }
 
 bool ArchiveStatus::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   _WriteInt32Map(writer, _levelFailCount);
   writer.WriteInt32(OpenedBlockPartCount);
   writer.WriteInt32(WheelRotationCount);

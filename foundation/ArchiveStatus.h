@@ -77,8 +77,6 @@ class ArchiveStatus : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   OrderedSlotMap<std::int32_t, std::int32_t> _levelFailCount;
   BlockPieceMap _retainedBlockPiece;
   OrderedSlotMap<std::string, bool> _levelGemBonus;

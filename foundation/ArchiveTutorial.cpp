@@ -43,7 +43,6 @@ void ArchiveTutorial::_OnClear() {
 }
 
 bool ArchiveTutorial::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, _signature) || !_ReadExpected(reader, _version)) return false;
   if (!_ReadInt32Map(reader, _tutorialLevelShownCount)) return false;
   bool ctaRead = _ReadEntries(reader, [&] {
     std::string key;
@@ -56,8 +55,6 @@ bool ArchiveTutorial::_OnLoad(tb::BinaryReader& reader) {
 }
 
 bool ArchiveTutorial::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(_signature);
-  writer.WriteInt32(_version);
   _WriteInt32Map(writer, _tutorialLevelShownCount);
   writer.WriteInt32(static_cast<std::int32_t>(_tutorialCTAShownCount.size()));
   for (const auto& [key, count] : _tutorialCTAShownCount) {

@@ -13,6 +13,8 @@ class ArchiveTutorial : public FileArchiveBase {
   static constexpr std::int32_t kSignature = 0x3210EF21;
   static constexpr std::int32_t kVersion = 1;
 
+  ArchiveTutorial() : FileArchiveBase(kSignature, kVersion) {}
+
   // By tutorial ID. Getters give 0 for an ID never recorded; adders create the
   // entry at `newCount` or add it to the count.
   int GetTutorialShowCountForTutorialID(int id) const { return _tutorialIDShownCount.Get(id, 0); }
@@ -41,8 +43,6 @@ class ArchiveTutorial : public FileArchiveBase {
   bool _OnSave(tb::BinaryWriter& writer) override;
 
  private:
-  std::int32_t _signature = kSignature;
-  std::int32_t _version = kVersion;
   OrderedSlotMap<std::int32_t, std::int32_t> _tutorialLevelShownCount;
   OrderedSlotMap<std::string, std::int32_t> _tutorialCTAShownCount;
   OrderedSlotMap<std::int32_t, std::int32_t> _tutorialIDShownCount;

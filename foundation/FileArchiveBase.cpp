@@ -1,22 +1,84 @@
 #include "foundation/FileArchiveBase.h"
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/storage/File.h"
 
-bool FileArchiveBase::Load(const std::string& strPath) {
+namespace {
+
+std::string Hex(std::int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08" PRIX32, static_cast<std::uint32_t>(value));
+  return text;
+}
+
+}  // namespace
+
+bool FileArchiveBase::Load(const std::string& strPath) { return LoadFrom(strPath).result == LoadResult::Loaded; }
+
+FileArchiveBase::LoadOutcome FileArchiveBase::LoadFrom(const std::string& strPath) {
   _OnClear();
-  if (strPath.empty() || !tb::FileExists(strPath)) return false;
-  auto bytes = tb::ReadFile(strPath);
-  if (!bytes) return false;
-  tb::BinaryReader reader(*bytes);
-  return _OnLoad(reader);
+  if (strPath.empty()) return {};
+  tb::FileRead read = tb::ReadWholeFile(strPath, kMaxFileBytes);
+  switch (read.status) {
+    case tb::FileRead::Status::Missing:
+      return {};
+    case tb::FileRead::Status::Failed:
+      KeepFile(strPath);
+      tb::LogWarning("cannot read the save file " + strPath + " (" + read.error +
+                     "); the game goes on from the defaults, and the file is kept: it is not written in this run");
+      return {LoadResult::Unreadable, read.error};
+    case tb::FileRead::Status::TooLarge:
+      return {LoadResult::Invalid, "is " + read.error};
+    case tb::FileRead::Status::Ok:
+      break;
+  }
+  tb::BinaryReader reader(read.bytes);
+  LoadOutcome outcome;
+  if (!_LoadAll(reader, outcome.problem)) {
+    outcome.result = LoadResult::Invalid;
+    return outcome;
+  }
+  if (IsFileKept(strPath)) _keptPath.clear();
+  outcome.result = LoadResult::Loaded;
+  return outcome;
+}
+
+bool FileArchiveBase::_LoadAll(tb::BinaryReader& reader, std::string& problem) {
+  std::int32_t value = 0;
+  if (!reader.ReadInt32(value)) {
+    problem = "is too short to be a save file";
+    return false;
+  }
+  if (value != _signature) {
+    problem = "is not this kind of save file (it starts with " + Hex(value) + ", not " + Hex(_signature) + ")";
+    return false;
+  }
+  if (_version) {
+    if (!reader.ReadInt32(value)) {
+      problem = "ends after its signature";
+      return false;
+    }
+    if (value != *_version) {
+      problem = "has version " + std::to_string(value) + " where version " + std::to_string(*_version) + " is read";
+      return false;
+    }
+  }
+  if (!_OnLoad(reader)) {
+    problem = "is damaged or cut short (reading stopped at byte " + std::to_string(reader.position()) + " of " +
+              std::to_string(reader.position() + reader.remaining()) + ")";
+    return false;
+  }
+  return true;
 }
 
 bool FileArchiveBase::Load(tb::BinaryReader& reader) {
-  bool ok = _OnLoad(reader);
+  std::string problem;
+  bool ok = _LoadAll(reader, problem);
   if (!ok) _OnClear();
   return ok;
 }
@@ -26,10 +88,17 @@ bool FileArchiveBase::Save(const std::string& strPath) {
   return _WriteFile(strPath);
 }
 
+bool FileArchiveBase::_SaveAll(tb::BinaryWriter& writer) {
+  writer.WriteInt32(_signature);
+  if (_version) writer.WriteInt32(*_version);
+  return _OnSave(writer);
+}
+
 bool FileArchiveBase::_WriteFile(const std::string& strPath) {
+  if (IsFileKept(strPath)) return false;  // reported when it could not be read
   tb::BinaryWriter writer;
   // A field writer that fails leaves the last good file and the values alone.
-  if (!_OnSave(writer)) {
+  if (!_SaveAll(writer)) {
     tb::LogError("could not encode the save file " + strPath + "; the previous file is kept");
     return false;
   }
@@ -37,7 +106,7 @@ bool FileArchiveBase::_WriteFile(const std::string& strPath) {
 }
 
 bool FileArchiveBase::Save(tb::BinaryWriter& writer) {
-  bool ok = _OnSave(writer);
+  bool ok = _SaveAll(writer);
   if (!ok) _OnClear();
   return ok;
 }
@@ -54,11 +123,6 @@ std::int32_t FileArchiveBase::_Decode(std::int32_t value) const {
   unsigned r = static_cast<std::uint32_t>(intEncodeKey2) & 31u;
   v = r ? (v >> r | v << (32 - r)) : v;
   return static_cast<std::int32_t>(v ^ static_cast<std::uint32_t>(intEncodeKey1));
-}
-
-bool FileArchiveBase::_ReadExpected(tb::BinaryReader& reader, std::int32_t expected) {
-  std::int32_t value = 0;
-  return reader.ReadInt32(value) && value == expected;
 }
 
 bool FileArchiveBase::_ReadUtcTime(tb::BinaryReader& reader, tb::DateTime& out) {

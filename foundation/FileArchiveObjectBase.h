@@ -9,6 +9,8 @@
 
 class FileArchiveObjectBase : public tb::Component, public FileArchiveBase {
  public:
+  explicit FileArchiveObjectBase(std::int32_t signature, std::optional<std::int32_t> version = std::nullopt)
+      : FileArchiveBase(signature, version) {}
   // Does not refuse an empty path up front; the write then fails and is logged.
   bool Save(const std::string& strPath) override;
   using FileArchiveBase::Save;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "foundation/ArchiveManager.h"
 #include "foundation/Define.h"
 #include "foundation/UmbGlobal.h"
 #include "foundation/UtilShuffler.h"
@@ -15,7 +16,6 @@ void VirtualLevels::ArchiveVirtualLevelOrder::_OnClear() {
 }
 
 bool VirtualLevels::ArchiveVirtualLevelOrder::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, SIGNATURE) || !_ReadExpected(reader, VERSION)) return false;
   if (!reader.ReadInt32(totalUsedRealLevelCount)) return false;
   return _ReadEntries(reader, [&] {
     std::int32_t index = 0;
@@ -26,8 +26,6 @@ bool VirtualLevels::ArchiveVirtualLevelOrder::_OnLoad(tb::BinaryReader& reader) 
 }
 
 bool VirtualLevels::ArchiveVirtualLevelOrder::_OnSave(tb::BinaryWriter& writer) {
-  writer.WriteInt32(SIGNATURE);
-  writer.WriteInt32(VERSION);
   writer.WriteInt32(totalUsedRealLevelCount);
   writer.WriteInt32(static_cast<std::int32_t>(realLevelIndexOrder.size()));
   for (std::int32_t index : realLevelIndexOrder) writer.WriteInt32(index);
@@ -43,7 +41,6 @@ void VirtualLevels::ArchiveVirtualLevelStatus::_OnClear() {
 }
 
 bool VirtualLevels::ArchiveVirtualLevelStatus::_OnLoad(tb::BinaryReader& reader) {
-  if (!_ReadExpected(reader, SIGNATURE) || !_ReadExpected(reader, VERSION)) return false;
   for (std::int32_t* field :
        {&lastClearedRealLevelIndex, &lastClearedVirtualLevelIndex, &currentIndexInLevelOrder,
         &lastClearedBonusRealLevelIndex, &levelClearCountAfterLastBonusLevel, &reserved1, &reserved2, &reserved3})
@@ -53,7 +50,7 @@ bool VirtualLevels::ArchiveVirtualLevelStatus::_OnLoad(tb::BinaryReader& reader)
 
 bool VirtualLevels::ArchiveVirtualLevelStatus::_OnSave(tb::BinaryWriter& writer) {
   for (std::int32_t field :
-       {SIGNATURE, VERSION, lastClearedRealLevelIndex, lastClearedVirtualLevelIndex, currentIndexInLevelOrder,
+       {lastClearedRealLevelIndex, lastClearedVirtualLevelIndex, currentIndexInLevelOrder,
         lastClearedBonusRealLevelIndex, levelClearCountAfterLastBonusLevel, reserved1, reserved2, reserved3})
     writer.WriteInt32(field);
   return true;
@@ -91,8 +88,10 @@ void VirtualLevels::Initialize() {
   _totalBonusLevelCount = _CalculateMaxLevelInFolder(std::string(Define::FolderNameBonusLevel));
   _pathVirtualLevelOrder = UmbGlobal::GetArchivePathForSavingFile(FILENAME_VIRTUAL_LEVEL_ORDER);
   _pathVirtualLevelStatus = UmbGlobal::GetArchivePathForSavingFile(FILENAME_VIRTUAL_LEVEL_STATUS);
-  _archiveVirtualLevelStatus.Load(_pathVirtualLevelStatus);
-  _archiveVirtualLevelOrder.Load(_pathVirtualLevelOrder);
+  // A missing or damaged file (set aside first) is written at once with what
+  // could be read, so that the progress on disk is whole again.
+  if (!ArchiveManager::_LoadOrSetAside(_archiveVirtualLevelStatus, _pathVirtualLevelStatus)) _SaveStatus();
+  if (!ArchiveManager::_LoadOrSetAside(_archiveVirtualLevelOrder, _pathVirtualLevelOrder)) _SaveOrder();
 
   ArchiveVirtualLevelStatus& s = _archiveVirtualLevelStatus;
   _currentPlayingLevelType = _UseBonusLevel && s.levelClearCountAfterLastBonusLevel >= BONUS_LEVEL_PERIOD - 1

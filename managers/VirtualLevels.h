@@ -22,6 +22,7 @@ class VirtualLevels {
    public:
     static constexpr std::int32_t SIGNATURE = 0x4829CA3A;
     static constexpr std::int32_t VERSION = 1;
+    ArchiveVirtualLevelOrder() : FileArchiveBase(SIGNATURE, VERSION) {}
     std::int32_t totalUsedRealLevelCount = 0;  // templates the order was built for
     std::vector<std::int32_t> realLevelIndexOrder;
 
@@ -36,6 +37,7 @@ class VirtualLevels {
    public:
     static constexpr std::int32_t SIGNATURE = 0x329DE4F1;
     static constexpr std::int32_t VERSION = 1;
+    ArchiveVirtualLevelStatus() : FileArchiveBase(SIGNATURE, VERSION) {}
     std::int32_t lastClearedRealLevelIndex = -1;
     std::int32_t lastClearedVirtualLevelIndex = -1;
     std::int32_t currentIndexInLevelOrder = 0;

@@ -2,14 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+
+#include "engine/storage/File.h"
 
 namespace tb {
 
 namespace {
-
-constexpr double kDragStep = 1.0 / 60;
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> out;
@@ -29,6 +28,27 @@ bool Number(std::string_view word, double& value) {
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   return ec == std::errc() && ptr == end && std::isfinite(value);
 }
+
+// A word of the file as it may be shown on a terminal: printable ASCII as it
+// is, every other byte as \xNN, and no more than a short line of it.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kMaxShown = 40;
+  std::string out;
+  for (std::size_t i = 0; i < word.size() && i < kMaxShown; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  if (word.size() > kMaxShown) out += "...";
+  return out;
+}
+
+std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -52,10 +72,15 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
     };
     std::vector<double> n(w.size(), 0.0);
     for (std::size_t i = 0; i < w.size(); ++i)
-      if (i != 1 && !Number(w[i], n[i])) return fail("\"" + std::string(w[i]) + "\" is not a number");
+      if (i != 1 && !Number(w[i], n[i])) return fail("\"" + Shown(w[i]) + "\" is not a number");
     if (w.size() < 2) return fail("expected <time> down|move|up|tap|drag ...");
+    for (std::size_t i = 2; i < w.size() && i < 6; ++i)
+      if (std::fabs(n[i]) > InputScript::kMaxCoordinate)
+        return fail("coordinate " + Shown(w[i]) + " lies outside -" + Whole(InputScript::kMaxCoordinate) + " .. " +
+                    Whole(InputScript::kMaxCoordinate));
     const double t = n[0];
     if (t < 0) return fail("time must not be negative");
+    if (t > InputScript::kMaxSeconds) return fail("time must be at most " + Whole(InputScript::kMaxSeconds) + " s");
     if (t < earliest) return fail("time goes backwards (the previous line ends at " + std::to_string(earliest) + ")");
     const std::string_view verb = w[1];
     auto at = [&](std::size_t i) { return Vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1])); };
@@ -70,17 +95,12 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
       if (w.size() != 7) return fail("expected <time> drag <x1> <y1> <x2> <y2> <seconds>");
       const double d = n[6];
       if (d < 0) return fail("drag duration must not be negative");
-      const Vec2 from = at(2), to = at(4);
-      actions.push_back({t, K::Down, from});
-      const int steps = static_cast<int>(std::ceil(d / kDragStep - 1e-9));
-      for (int k = 1; k < steps; ++k) {
-        const float f = static_cast<float>(k * kDragStep / d);
-        actions.push_back({t + k * kDragStep, K::Move, from + (to - from) * f});
-      }
-      actions.push_back({t + d, K::Up, to});
+      if (t + d > InputScript::kMaxSeconds)
+        return fail("the drag must end by " + Whole(InputScript::kMaxSeconds) + " s");
+      actions.push_back({t, K::Drag, at(2), at(4), d});
       earliest = t + d;
     } else {
-      return fail("unknown action \"" + std::string(verb) + "\" (expected down, move, up, tap or drag)");
+      return fail("unknown action \"" + Shown(verb) + "\" (expected down, move, up, tap or drag)");
     }
   }
   out = std::move(actions);
@@ -88,14 +108,20 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
 }
 
 bool InputScript::Load(const std::filesystem::path& path, std::vector<PointerAction>& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot open the input script";
-    return false;
+  FileRead read = ReadWholeFile(path, kMaxFileBytes);
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      error = path.string() + ": cannot open the input script: no such file";
+      return false;
+    case FileRead::Status::Failed:
+    case FileRead::Status::TooLarge:
+      error = path.string() + ": cannot read the input script: " + read.error;
+      return false;
+    case FileRead::Status::Ok:
+      break;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path.string(), out, error);
+  std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
+  return Parse(text, path.string(), out, error);
 }
 
 }  // namespace tb

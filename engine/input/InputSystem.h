@@ -6,6 +6,7 @@
 // Read through the Input facade and by the event system.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -42,11 +43,15 @@ class InputSystem : public EngineSystem {
 
  private:
   struct Queued {
-    double due;
-    PointerAction::Kind kind;
-    Vec2 position;
-    bool keep_position;  // a release where the pointer is
+    double start;  // the action's times count from here
+    PointerAction action;
+    bool keep_position;     // a release where the pointer is
+    std::int64_t step = 0;  // a drag's next plain action
   };
+  // The queued action's next plain action (a drag's current step).
+  static PointerAction Next(const Queued& q);
+  // Moves a drag past the moves that are due before `now`: only the last one counts.
+  static void SkipDueMoves(Queued& q, double now);
   void Push(PointerAction::Kind kind, Vec2 position, bool keep_position = false);
 
   std::deque<Queued> queue_;

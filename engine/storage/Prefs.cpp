@@ -17,14 +17,27 @@ std::optional<Json>& Loaded() {
   return store;
 }
 
+// Set when the file was there but could not be read: Save must not replace it.
+bool& KeepFile() {
+  static bool keep = false;
+  return keep;
+}
+
 Json LoadFile() {
   auto path = DataFolder::PathOf(Prefs::kFileName);
-  auto bytes = ReadFile(path);
-  if (!bytes) return Json::object();
-  auto text = reinterpret_cast<const char*>(bytes->data());
-  Json json = Json::parse(text, text + bytes->size(), nullptr, false);
+  FileRead read = ReadWholeFile(path);
+  if (read.status == FileRead::Status::Missing) return Json::object();
+  if (read.status == FileRead::Status::Failed) {
+    KeepFile() = true;
+    LogWarning("cannot read the preferences file " + path.string() + " (" + read.error +
+               "); starting with no preferences, and the file is kept: it is not written in this run");
+    return Json::object();
+  }
+  auto text = reinterpret_cast<const char*>(read.bytes.data());
+  Json json = read.ok() ? Json::parse(text, text + read.bytes.size(), nullptr, false) : Json();
   if (json.is_discarded() || !json.is_object()) {
-    LogWarning("preferences file " + path.string() + " is damaged; starting with no preferences");
+    LogWarning("preferences file " + path.string() + " is damaged (" +
+               (read.ok() ? std::string("not a JSON object") : read.error) + "); starting with no preferences");
     return Json::object();
   }
   // Keep only values of the three supported types.
@@ -100,9 +113,13 @@ void Prefs::DeleteAll() { Store() = Json::object(); }
 bool Prefs::Save() {
   // Invalid UTF-8 in a key or value is replaced rather than failing the dump.
   std::string text = Store().dump(2, ' ', false, Json::error_handler_t::replace);
+  if (KeepFile()) return false;  // reported when it was read
   return WriteFileAtomic(DataFolder::PathOf(kFileName), text);
 }
 
-void Prefs::Unload() { Loaded().reset(); }
+void Prefs::Unload() {
+  Loaded().reset();
+  KeepFile() = false;
+}
 
 }  // namespace tb

@@ -4,7 +4,9 @@
 // type it was stored with; any other type reads as the default.
 //
 // A file that cannot be parsed is reported as a warning and the store starts
-// empty; the file itself is left alone until the next Save replaces it.
+// empty; the file itself is left alone until the next Save replaces it. A file
+// that is there but cannot be read (permissions, an I/O error) is reported
+// too, and kept: Save refuses to replace it until the store is unloaded.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,8 @@ class Prefs {
   static bool Has(std::string_view key);
   static void Delete(std::string_view key);
   static void DeleteAll();
-  // False (logged) when the file could not be written; the values stay in memory.
+  // False (logged) when the file could not be written; the values stay in
+  // memory. False without a write when the file could not be read.
   static bool Save();
 
   // Forgets the loaded values without saving, so the next access reads the

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "foundation/ArchiveManager.h"
 #include "foundation/Define.h"
+#include "tests/engine/storage/ScopedFileFault.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(ArchiveManagerTest, ValidFilesAreKeptAsTheyAre) {
   EXPECT_FALSE(manager.Option().Sfx());
 }
 
-TEST(ArchiveManagerTest, UnreadableFilesAreSetAsideAndReplacedByDefaults) {
+TEST(ArchiveManagerTest, DamagedFilesAreSetAsideAndReplacedByDefaults) {
   ArchiveEnvironment env;
   Image foreign;
   foreign.I32(0x12345678).I32(1).F64(999.0);
@@ -69,9 +70,12 @@ TEST(ArchiveManagerTest, UnreadableFilesAreSetAsideAndReplacedByDefaults) {
   ArchiveItems onDisk;
   ASSERT_TRUE(onDisk.Load(env.PathOf("qeldata2")));
   EXPECT_EQ(onDisk.Money(), 50.0f);
-  EXPECT_EQ(tb::ReadFile(env.PathOf("qeldata2.bad")), foreign.bytes());
-  EXPECT_EQ(tb::ReadFile(env.PathOf("qeldata3.bad")), truncatedStatus.bytes());
-  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "qeldata2"));
+  EXPECT_EQ(tb::ReadFile(env.PathOf("qeldata2.bad.1")), foreign.bytes());
+  EXPECT_EQ(tb::ReadFile(env.PathOf("qeldata3.bad.1")), truncatedStatus.bytes());
+  // The warnings say what was wrong and where the file went.
+  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "qeldata2 is not this kind of save file"));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "moved to " + env.PathOf("qeldata2.bad.1")));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "qeldata3 is damaged or cut short"));
   // Fields read before the damage stay, and are what the rewritten file holds.
   EXPECT_EQ(manager.Status().GetLevelFailCount(1), 1);
   ArchiveStatus status;
@@ -162,6 +166,117 @@ TEST(ArchiveManagerTest, FailedSaveIsReportedAndKeepsMemory) {
   ArchiveItems onDisk;
   ASSERT_TRUE(onDisk.Load(env.PathOf("qeldata2")));
   EXPECT_EQ(onDisk.Money(), 50.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace archivetest;
+using tbtest::ScopedFileFault;
+
+void SaveMoney(const std::string& path, float money) {
+  ArchiveItems items;
+  items.SetMoney(money);
+  ASSERT_TRUE(items.Save(path));
+}
+
+float MoneyOnDisk(const std::string& path) {
+  ArchiveItems items;
+  EXPECT_TRUE(items.Load(path));
+  return items.Money();
+}
+
+TEST(ArchiveManagerTest, ReadErrorKeepsTheFileAndPlaysOnDefaults) {
+  ArchiveEnvironment env;
+  SaveMoney(env.PathOf("qeldata2"), 150);
+  const auto bytes = tb::ReadFile(env.PathOf("qeldata2"));
+  {
+    ScopedFileFault fault(tb::FileFault::ReadError, env.PathOf("qeldata2"));
+    tb::LogCapture log;
+    ArchiveManager manager;
+    manager.Initialize();
+    EXPECT_EQ(manager.Items().Money(), 50.0f) << "defaults in memory";
+    manager.Items().SetMoney(60);
+    EXPECT_FALSE(manager.SaveArchiveItems());
+    EXPECT_FALSE(manager.SaveArchiveItems());
+    EXPECT_TRUE(manager.SaveArchiveOption()) << "other files go on as usual";
+    EXPECT_EQ(log.Count(tb::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "cannot read the save file " + env.PathOf("qeldata2")));
+    EXPECT_EQ(log.Count(tb::LogLevel::Error), 0);
+  }
+  EXPECT_EQ(tb::ReadFile(env.PathOf("qeldata2")), bytes) << "not overwritten";
+  EXPECT_FALSE(tb::FileExists(env.PathOf("qeldata2.bad.1"))) << "not set aside";
+  ArchiveManager next;
+  next.Initialize();
+  EXPECT_EQ(next.Items().Money(), 150.0f);
+}
+
+TEST(ArchiveManagerTest, EachDamagedFileGetsItsOwnCopy) {
+  ArchiveEnvironment env;
+  for (int round = 1; round <= 3; ++round) {
+    tb::WriteFileAtomic(env.PathOf("qeldata2"), "damaged " + std::to_string(round));
+    ArchiveManager manager;
+    tb::LogCapture log;
+    manager.Initialize();
+    EXPECT_EQ(manager.Items().Money(), 50.0f);
+  }
+  for (int round = 1; round <= 3; ++round) {
+    auto copy = tb::ReadFile(env.PathOf("qeldata2.bad." + std::to_string(round)));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(copy->data()), copy->size()),
+              "damaged " + std::to_string(round));
+  }
+  EXPECT_EQ(MoneyOnDisk(env.PathOf("qeldata2")), 50.0f);
+}
+
+TEST(ArchiveManagerTest, DamagedFileThatCannotBeSetAsideIsKept) {
+  struct Case {
+    const char* name;
+    bool copiesTaken;
+    tb::FileFault fault;
+    const char* why;
+  };
+  const Case cases[] = {{"every copy taken", true, tb::FileFault::None, "taken"},
+                        {"read-only folder", false, tb::FileFault::ReadOnlyFolder, "Read-only"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArchiveEnvironment env;
+    ASSERT_TRUE(tb::DataFolder::Open());
+    tb::WriteFileAtomic(env.PathOf("qeldata2"), "damaged");
+    for (int n = 1; c.copiesTaken && n <= ArchiveManager::kSetAsideCopies; ++n)
+      tb::WriteFileAtomic(env.PathOf("qeldata2.bad." + std::to_string(n)), "older");
+    ScopedFileFault fault(c.fault, env.folder());
+    tb::LogCapture log;
+    ArchiveManager manager;
+    manager.Initialize();
+    EXPECT_EQ(manager.Items().Money(), 50.0f);
+    EXPECT_FALSE(manager.SaveArchiveItems());
+    EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "could not be set aside"));
+    EXPECT_TRUE(log.Has(tb::LogLevel::Warning, c.why));
+    auto kept = tb::ReadFile(env.PathOf("qeldata2"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kept->data()), kept->size()), "damaged");
+  }
+}
+
+TEST(ArchiveManagerTest, FullDiskOrReadOnlyFolderKeepsFileAndMemory) {
+  for (tb::FileFault kind : {tb::FileFault::DiskFull, tb::FileFault::ReadOnlyFolder}) {
+    ArchiveEnvironment env;
+    ArchiveManager manager;
+    manager.Initialize();
+    manager.Items().SetMoney(123);
+    tb::LogCapture log;
+    {
+      ScopedFileFault fault(kind, env.folder());
+      EXPECT_FALSE(manager.SaveArchiveItems());
+    }
+    EXPECT_TRUE(log.Has(tb::LogLevel::Error, "qeldata2"));
+    EXPECT_EQ(manager.Items().Money(), 123.0f);
+    EXPECT_EQ(MoneyOnDisk(env.PathOf("qeldata2")), 50.0f);
+    EXPECT_TRUE(manager.SaveArchiveItems()) << "saving works again once the fault is gone";
+    EXPECT_EQ(MoneyOnDisk(env.PathOf("qeldata2")), 123.0f);
+  }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(BootTest, AnUnreadableSaveFileIsSetAsideAndReplaced) {
   tb::WriteFileAtomic(data.PathOf("qeldata2"), garbage.bytes());
   tb::LogCapture log;
   Boot();
-  EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata2.bad")), garbage.bytes());
+  EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata2.bad.1")), garbage.bytes());
   EXPECT_EQ(Managers::Instance()->Archive()->Items().Money(), 50.0f);
   EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "qeldata2"));
 }

@@ -166,25 +166,27 @@ TEST_F(HubTest, NoHubGivesNullAndTheNextReadLooksAgain) {
 TEST_F(HubTest, InvokeDelayFunctionTimings) {
   struct Case {
     float delay;
-    float timeScale;
-    int framesBefore;  // frames stepped before it must have run (at 1/64 s)
-    bool immediate;
+    double dt;
+    int frame;  // the first frame with at least the delay passed; 0: at once
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Case& c :
-       {Case{0.0f, 1.0f, 0, true}, Case{-1.0f, 1.0f, 0, true}, Case{nan, 1.0f, 0, true}, Case{0.5f, 1.0f, 32, false}}) {
-    SCOPED_TRACE(c.delay);
+  const Case cases[] = {{0.0f, kFrame64, 0},  {-1.0f, kFrame64, 0}, {nan, kFrame64, 0},
+                        {0.5f, kFrame64, 32}, {0.5f, kFrame60, 30}, {0.25f, kFrame60, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.delay << " s at " << c.dt);
     engine.reset();
     Managers* hub = MakeHub();
     int calls = 0;
     hub->InvokeDelayFunction(c.delay, [&calls] { ++calls; });
-    EXPECT_EQ(calls, c.immediate ? 1 : 0);
-    if (c.immediate) continue;
-    Step(c.framesBefore - 1);
+    EXPECT_EQ(calls, c.frame == 0 ? 1 : 0);
+    if (c.frame == 0) continue;
+    Step(c.frame - 1, c.dt);
     EXPECT_EQ(calls, 0);
-    Step();
-    EXPECT_EQ(calls, 1) << "in the first frame with at least the delay passed";
-    Step(40);
+    Step(1, c.dt);
+    // 1/60 s does not add up exactly in binary: the call may come one frame later.
+    if (c.dt != kFrame64 && calls == 0) Step(1, c.dt);
+    EXPECT_EQ(calls, 1);
+    Step(40, c.dt);
     EXPECT_EQ(calls, 1);
   }
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "foundation/RandomGenerator.h"
 #include "tests/managers/ManagersTestSupport.h"
 
@@ -176,6 +177,24 @@ TEST_F(LevelSequencingTest, DamagedProgressIsNotKept) {
   Status onDisk;
   ASSERT_TRUE(onDisk.Load(data.PathOf("qeldata_vl02")));
   EXPECT_EQ(onDisk.lastClearedRealLevelIndex, -1);
+}
+
+TEST_F(LevelSequencingTest, ADamagedFileIsSetAsideBeforeTheDefaultsReplaceIt) {
+  content.WriteLevels("Levels", 1, 30);
+  StartEngine();
+  WriteOrder(30, Range(0, 30));
+  archivetest::Image cut;  // a status file that ends early
+  cut.I32(0x329DE4F1).I32(1).I32(12).I32(12);
+  tb::WriteFileAtomic(data.PathOf("qeldata_vl02"), cut.bytes());
+  tb::LogCapture log;
+  levels.Initialize();
+  EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata_vl02.bad.1")), cut.bytes()) << "the progress is not lost";
+  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "qeldata_vl02"));
+  // What was read before the end stays, as for every archive.
+  EXPECT_EQ(levels.GetCurrentVirtualLevelIndex(), 13);
+  Status onDisk;
+  ASSERT_TRUE(onDisk.Load(data.PathOf("qeldata_vl02"))) << "written again at once";
+  EXPECT_EQ(onDisk.lastClearedVirtualLevelIndex, 12);
 }
 
 TEST_F(LevelSequencingTest, NoTemplatesIsAValidState) {

@@ -94,7 +94,7 @@ TEST_F(RegistryTest, HintMaterialsPulseOncePerFamilyOnTheSharedMaterial) {
   EXPECT_EQ(subset->color(), tb::Color::white) << "back again: yoyo";
   Step(16);
   EXPECT_EQ(full->color(), tb::Color::red) << "0.75 s in and out";
-  Step(10000);
+  Step(640);  // 10 s later they still run
   EXPECT_EQ(tb::Kill(subset), 1) << "one endless pulse per material";
   EXPECT_EQ(tb::Kill(full), 1);
 }

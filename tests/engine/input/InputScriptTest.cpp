@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/input/InputScript.h"
 
@@ -20,7 +24,7 @@ TEST(InputScriptTest, ParsesActionsAndShorthands) {
                          "2 drag 0 0 60 0 0.05\n",
                          "s.txt", a, error))
       << error;
-  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(a.size(), 6u);
   EXPECT_EQ(a[0].kind, K::Down);
   EXPECT_EQ(a[0].position, Vec2(10, 20));
   EXPECT_DOUBLE_EQ(a[0].time, 0.5);
@@ -30,15 +34,39 @@ TEST(InputScriptTest, ParsesActionsAndShorthands) {
   EXPECT_EQ(a[3].kind, K::Down);  // tap: down and up at the same time
   EXPECT_EQ(a[4].kind, K::Up);
   EXPECT_DOUBLE_EQ(a[4].time, 1.0);
-  // drag over 0.05 s: down, moves every 1/60 s, up at the end point
-  EXPECT_EQ(a[5].kind, K::Down);
-  EXPECT_EQ(a[5].position, Vec2(0, 0));
-  EXPECT_EQ(a[6].kind, K::Move);
-  EXPECT_NEAR(a[6].position.x, 20, 1e-3);
-  EXPECT_NEAR(a[7].position.x, 40, 1e-3);
-  EXPECT_EQ(a[8].kind, K::Up);
-  EXPECT_EQ(a[8].position, Vec2(60, 0));
-  EXPECT_DOUBLE_EQ(a[8].time, 2.05);
+  // drag over 0.05 s: one action, played as down, moves every 1/60 s, up at the end point
+  const PointerAction& drag = a[5];
+  EXPECT_EQ(drag.kind, K::Drag);
+  ASSERT_EQ(drag.DragStepCount(), 4);
+  EXPECT_EQ(drag.DragStep(0).kind, K::Down);
+  EXPECT_EQ(drag.DragStep(0).position, Vec2(0, 0));
+  EXPECT_DOUBLE_EQ(drag.DragStep(0).time, 2.0);
+  EXPECT_EQ(drag.DragStep(1).kind, K::Move);
+  EXPECT_NEAR(drag.DragStep(1).position.x, 20, 1e-3);
+  EXPECT_NEAR(drag.DragStep(2).position.x, 40, 1e-3);
+  EXPECT_DOUBLE_EQ(drag.DragStep(2).time, 2.0 + 2.0 / 60);
+  EXPECT_EQ(drag.DragStep(3).kind, K::Up);
+  EXPECT_EQ(drag.DragStep(3).position, Vec2(60, 0));
+  EXPECT_DOUBLE_EQ(drag.DragStep(3).time, 2.05);
+}
+
+TEST(InputScriptTest, DragStepsCoverTheDuration) {
+  struct Case {
+    double duration;
+    std::int64_t steps;
+  };
+  // press + release, plus a move at every whole 1/60 s strictly inside the drag
+  const Case cases[] = {{0, 2}, {1.0 / 120, 2}, {1.0 / 60, 2}, {0.02, 3}, {1, 61}, {1e6, 60'000'001}};
+  for (const Case& c : cases) {
+    PointerAction drag{1, K::Drag, {0, 0}, {10, 0}, c.duration};
+    EXPECT_EQ(drag.DragStepCount(), c.steps) << c.duration;
+    const PointerAction last = drag.DragStep(c.steps - 1);
+    EXPECT_EQ(last.kind, K::Up);
+    EXPECT_DOUBLE_EQ(last.time, 1 + c.duration);
+    if (c.steps > 2) {
+      EXPECT_LT(drag.DragStep(c.steps - 2).time, last.time);
+    }
+  }
 }
 
 TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
@@ -56,6 +84,20 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
       {"-1 down 0 0\n", "s.txt:1: time must not be negative"},
       {"0 tap 1 nan\n", "s.txt:1: \"nan\" is not a number"},
       {"5\n", "s.txt:1: expected <time>"},
+      // out-of-range numbers are refused, not converted
+      {"0 drag 0 0 1 1 1e300\n", "s.txt:1: the drag must end by 1000000 s"},
+      {"0 drag 0 0 1 1 10000000\n", "s.txt:1: the drag must end by 1000000 s"},
+      {"999999 drag 0 0 1 1 2\n", "s.txt:1: the drag must end by 1000000 s"},
+      {"1e7 tap 0 0\n", "s.txt:1: time must be at most 1000000 s"},
+      {"0 tap 0 -1e7\n", "s.txt:1: coordinate -1e7 lies outside -1000000 .. 1000000"},
+      {"0 drag 0 0 1e39 0 1\n", "s.txt:1: coordinate 1e39 lies outside"},
+      {"0 tap 1 inf\n", "s.txt:1: \"inf\" is not a number"},
+      // the file's bytes are shown escaped and cut short
+      {"0 tap \x1b[2J\xff 0\n", "s.txt:1: \"\\x1B[2J\\xFF\" is not a number"},
+      {"0 tap a\\b 0\n", "s.txt:1: \"a\\x5Cb\" is not a number"},
+      {"0 dra\xac 0 0\n", "s.txt:1: unknown action \"dra\\xAC\""},
+      {"0 tap 0 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+       "s.txt:1: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a number"},
   };
   for (const Case& c : cases) {
     std::vector<PointerAction> a{{0, K::Down, {}}};
@@ -71,6 +113,32 @@ TEST(InputScriptTest, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", a, error));
   EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+}
+
+TEST(InputScriptTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tb-input-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto big = dir / "big.txt";
+  { std::ofstream(big) << "0 tap 1 1\n"; }
+  std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);
+  struct Case {
+    std::filesystem::path path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "not a regular file"}, {dir, "it is a folder"}, {big, "larger than the limit of 1048576 bytes"}};
+  for (const Case& c : cases) {
+    std::vector<PointerAction> a;
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(c.path, a, error)) << c.path;
+    EXPECT_EQ(error, c.path.string() + ": cannot read the input script: " + c.error);
+  }
+  std::filesystem::resize_file(big, 10);
+  std::vector<PointerAction> a;
+  std::string error;
+  EXPECT_TRUE(InputScript::Load(big, a, error)) << error;
+  EXPECT_EQ(a.size(), 2u);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

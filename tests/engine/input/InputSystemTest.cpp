@@ -79,6 +79,41 @@ TEST_F(InputSystemTest, TimedActionsLandInTheFirstFrameAtOrAfterTheirTime) {
   EXPECT_TRUE(input().idle());
 }
 
+// Plays a 0.1 s drag from (0, 0) to (60, 0), a move every 1/60 s (10 px),
+// stepping at `dt`; the pointer per frame and its x.
+void ExpectDrag(Engine& engine, double dt, const std::string& frames, const std::vector<float>& xs) {
+  engine.System<InputSystem>().Play({{0, PointerAction::Kind::Drag, {0, 0}, {60, 0}, 0.1}});
+  std::string s;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    engine.Step(dt);
+    s += Input::GetMouseButtonDown(0) ? 'D' : Input::GetMouseButtonUp(0) ? 'U' : Input::GetMouseButton(0) ? 'H' : '-';
+    EXPECT_NEAR(Input::mousePosition().x, xs[i], 1e-3) << "frame " << i + 1;
+  }
+  EXPECT_EQ(s, frames);
+  EXPECT_TRUE(engine.System<InputSystem>().idle());
+}
+
+TEST_F(InputSystemTest, DragPlaysStepByStepAt60) {
+  ExpectDrag(engine, 1.0 / 60, "DHHHHU-", {10, 20, 30, 40, 50, 60, 60});
+}
+
+TEST_F(InputSystemTest, DragPlaysStepByStepAt64) {
+  ExpectDrag(engine, 1.0 / 64, "DHHHHHU-", {0, 10, 20, 30, 40, 50, 60, 60});
+}
+
+TEST_F(InputSystemTest, LongDragInOneLongFrameIsCheap) {
+  input().Play({{0, PointerAction::Kind::Drag, {0, 0}, {1000, 0}, 100'000}});
+  engine.Step(kDt);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  engine.Step(50'000);  // millions of moves are due: only the last one counts
+  EXPECT_NEAR(Input::mousePosition().x, 500, 0.1);
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  engine.Step(60'000);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition().x, 1000);
+  EXPECT_TRUE(input().idle());
+}
+
 TEST_F(InputSystemTest, ClearReleasesAHeldPointer) {
   input().Press({1, 1});
   engine.Step(kDt);

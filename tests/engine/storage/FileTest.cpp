@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/File.h"
+#include "tests/engine/storage/ScopedFileFault.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace tb {
@@ -103,6 +105,102 @@ TEST(FileTest, WriteIntoReadOnlyFolderKeepsOldFile) {
   EXPECT_FALSE(WriteFileAtomic(path, "new"));
   EXPECT_TRUE(log.Has(LogLevel::Error, "save"));
   EXPECT_EQ(ReadText(path), "old");
+}
+
+TEST(FileTest, ReadTellsMissingFromUnreadable) {
+  tbtest::TempFolder dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "small", "12345"));
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  using S = FileRead::Status;
+  struct Case {
+    std::filesystem::path path;
+    std::size_t limit;
+    S status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {dir / "small", 5, S::Ok, ""},
+      {dir / "absent", 5, S::Missing, ""},
+      {dir / "small" / "under-a-file", 5, S::Missing, ""},
+      {dir / "folder", 5, S::Failed, "folder"},
+      {"/dev/zero", 5, S::Failed, "not a regular file"},
+      {dir / "pipe", 5, S::Failed, "not a regular file"},  // refused without blocking
+      {dir / "small", 4, S::TooLarge, "4 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    FileRead read = ReadWholeFile(c.path, c.limit);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    EXPECT_EQ(read.bytes.size(), c.status == S::Ok ? 5u : 0u);
+  }
+  tbtest::ScopedFileFault fault(FileFault::ReadError, dir / "small");
+  EXPECT_EQ(ReadWholeFile(dir / "small").status, S::Failed);
+  LogCapture log;
+  EXPECT_FALSE(ReadFile(dir / "small"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "small"));
+}
+
+TEST(FileTest, InjectedWriteFaultsKeepTheOldFile) {
+  for (FileFault kind : {FileFault::DiskFull, FileFault::ReadOnlyFolder}) {
+    tbtest::TempFolder dir, other;
+    auto path = dir / "save";
+    ASSERT_TRUE(WriteFileAtomic(path, "old contents"));
+    LogCapture log;
+    {
+      tbtest::ScopedFileFault fault(kind, dir.path());
+      EXPECT_FALSE(WriteFileAtomic(path, std::string(4096, 'n')));
+      EXPECT_TRUE(WriteFileAtomic(other / "save", "elsewhere")) << "only the target folder fails";
+    }
+    EXPECT_TRUE(log.Has(LogLevel::Error, "save"));
+    EXPECT_EQ(ReadText(path), "old contents");
+    EXPECT_EQ(FileCount(dir.path()), 1);
+    EXPECT_TRUE(WriteFileAtomic(path, "new"));
+  }
+}
+
+TEST(FileTest, SetAsideNumbersCopiesAndNeverReplacesOne) {
+  tbtest::TempFolder dir;
+  auto path = dir / "qeldata2";
+  std::string error;
+  for (const char* text : {"first", "second"}) {
+    ASSERT_TRUE(WriteFileAtomic(path, text));
+    EXPECT_TRUE(SetFileAside(path, ".bad", 2, error)) << error;
+  }
+  EXPECT_EQ(ReadText(dir / "qeldata2.bad.1"), "first");
+  EXPECT_EQ(ReadText(dir / "qeldata2.bad.2"), "second");
+  ASSERT_TRUE(WriteFileAtomic(path, "third"));
+  EXPECT_FALSE(SetFileAside(path, ".bad", 2, error));
+  EXPECT_NE(error.find("taken"), std::string::npos) << error;
+  EXPECT_EQ(ReadText(path), "third") << "a file that cannot be set aside stays";
+  tbtest::ScopedFileFault fault(FileFault::ReadOnlyFolder, dir.path());
+  EXPECT_FALSE(SetFileAside(path, ".other", 2, error));
+  EXPECT_EQ(ReadText(path), "third");
+}
+
+TEST(FileTest, LeftoverTempFilesAreOursOnly) {
+  struct Case {
+    const char* name;
+    bool ours;
+  };
+  const Case cases[] = {{".qeldata2.tmp.Ab3xY9", true},
+                        {".prefs.json.tmp.000000", true},
+                        {"qeldata2", false},
+                        {"qeldata2.tmp.Ab3xY9", false},
+                        {".qeldata2.tmp.Ab3xY", false},
+                        {".qeldata2.tmp.Ab3-Y9", false},
+                        {"..tmp.Ab3xY9", false},
+                        {".notes.tmp", false}};
+  tbtest::TempFolder dir;
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsLeftoverTempFileName(c.name), c.ours) << c.name;
+    ASSERT_TRUE(WriteFileAtomic(dir / c.name, "x"));
+  }
+  std::filesystem::create_directories(dir / ".folder.tmp.Ab3xY9");
+  EXPECT_EQ(RemoveLeftoverTempFiles(dir.path()), 2);
+  for (const Case& c : cases) EXPECT_EQ(FileExists(dir / c.name), !c.ours) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / ".folder.tmp.Ab3xY9"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Prefs.h"
+#include "tests/engine/storage/ScopedFileFault.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace tb {
@@ -110,6 +111,39 @@ TEST_F(PrefsTest, FailedSaveKeepsValues) {
   EXPECT_FALSE(Prefs::Save());
   EXPECT_TRUE(log.Has(LogLevel::Error, "prefs.json"));
   EXPECT_EQ(Prefs::GetInt("a"), 5);
+}
+
+TEST_F(PrefsTest, FullDiskOrReadOnlyFolderKeepsFileAndValues) {
+  for (FileFault kind : {FileFault::DiskFull, FileFault::ReadOnlyFolder}) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("a", 2);
+    {
+      tbtest::ScopedFileFault fault(kind, dir_.path());
+      LogCapture log;
+      EXPECT_FALSE(Prefs::Save());
+      EXPECT_TRUE(log.Has(LogLevel::Error, "prefs.json"));
+    }
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    Prefs::Unload();
+    EXPECT_EQ(Prefs::GetInt("a"), 1) << "the old file is whole";
+  }
+}
+
+TEST_F(PrefsTest, UnreadableFileIsKeptAndNotOverwritten) {
+  ASSERT_TRUE(WriteFileAtomic(File(), R"({"a": 7})"));
+  {
+    tbtest::ScopedFileFault fault(FileFault::ReadError, File());
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "prefs.json"), 1);
+    Prefs::SetInt("b", 2);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_EQ(log.Entries().size(), 1u) << "logged once";
+  }
+  Prefs::Unload();
+  EXPECT_EQ(Prefs::GetInt("a"), 7) << "the file is whole once it can be read again";
 }
 
 }  // namespace
