@@ -111,6 +111,16 @@ TEST_F(CoinBurstTest, ABurstWhoseCallerIsHiddenGoesBackToItsPool) {
   EXPECT_EQ(Idle(Kind::QZPfUIEffectCoinCollected), 1);
 }
 
+// The run may end in the middle of shows run by their callers and by themselves.
+TEST_F(CoinBurstTest, TheRunCanEndMidBurst) {
+  tb::SceneObject* screen = tb::SceneObject::Create("Screen");
+  Host* host = screen->AddComponent<Host>();
+  host->StartRoutine(Pop()->CoroutineShowEffect(true, {100, 1800, 0}, true, 10.0f));
+  Pop()->ShowEffect(false, tb::Vec3(0.0f), true, 10.0f);
+  Advance(0.3);
+  engine.reset();
+}
+
 // A caller that waits for the burst goes on when it ends.
 TEST_F(CoinBurstTest, ACallerWaitsForTheBurst) {
   tb::SceneObject* screen = tb::SceneObject::Create("Screen");
