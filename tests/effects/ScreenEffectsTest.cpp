@@ -9,8 +9,8 @@
 #include "effects/QZPfUIEffectSceneTransition.h"
 #include "effects/QZPfUIEffectSuccessEmoji.h"
 #include "effects/QZPfUIHeroName.h"
-#include "engine/render/Asset.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "foundation/MyHelper.h"
 #include "tests/effects/EffectsTestSupport.h"
 

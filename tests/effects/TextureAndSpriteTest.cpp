@@ -8,7 +8,6 @@
 #include "effects/QZTextureGradientMakerMesh.h"
 #include "effects/QZTextureGradientMakerUIImage.h"
 #include "effects/QZUISpriteAnimation.h"
-#include "engine/render/Asset.h"
 #include "tests/effects/EffectsTestSupport.h"
 
 namespace effectstest {
