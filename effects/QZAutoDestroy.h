@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/VectorTypes.h"
 
 class QZAutoDestroy : public tb::Component {
  public:

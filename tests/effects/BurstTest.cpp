@@ -55,7 +55,7 @@ class BurstTest : public EffectsTest {
 
 // Every member x loop x autoDestroy: back in its pool at duration + 0.2 s, or never.
 TEST_F(BurstTest, EachMemberReturnsByItsRuleAtDurationPlusTwoTenths) {
-  const int expectedFraming[] = {77, 73};  // the first frame at or past 1.2 s at 1/64 and at 1/60
+  const int expectedFraming[] = {77, 72};  // the first frame at or past 1.2 s at 1/64 and at 1/60
   int f = 0;
   for (double dt : {kFrame64, kFrame60}) {
     for (const Member& m : kMembers)

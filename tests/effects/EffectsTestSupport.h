@@ -24,7 +24,7 @@ class EffectsTest : public managerstest::ManagersTest {
   EffectsTest() {
     tb::EngineConfig config;
     config.content_dir = TB_CONTENT_DIR;
-    engine = std::make_unique<tb::Engine>(config);
+    engine = std::make_unique<tb::testing::CheckedEngine>(config);
     tb::SceneObject* o = engine->Instantiate("Prefabs/Managers");
     hub = o ? o->GetComponent<Managers>() : nullptr;
     pool = hub ? hub->ObjectPool() : nullptr;
