@@ -9,7 +9,6 @@ class QZPfEffectBlockPartAdded final : public QZPfEffectBurst {
  public:
   QZPfEffectBlockPartAdded() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectBlockPartAdded>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectBlockPartAdded(this); }

@@ -9,7 +9,6 @@ class QZPfEffectBlockPartCreated final : public QZPfEffectBurst {
  public:
   QZPfEffectBlockPartCreated() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectBlockPartCreated>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectBlockPartCreated(this); }

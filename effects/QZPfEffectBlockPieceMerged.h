@@ -9,7 +9,6 @@ class QZPfEffectBlockPieceMerged final : public QZPfEffectBurst {
  public:
   QZPfEffectBlockPieceMerged() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectBlockPieceMerged>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectBlockPieceMerged(this); }

@@ -9,7 +9,6 @@ class QZPfEffectBulletDestroy final : public QZPfEffectBurst {
  public:
   QZPfEffectBulletDestroy() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectBulletDestroy>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectBulletDestroy(this); }

@@ -9,7 +9,6 @@ class QZPfEffectBulletFired final : public QZPfEffectBurst {
  public:
   QZPfEffectBulletFired() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectBulletFired>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectBulletFired(this); }

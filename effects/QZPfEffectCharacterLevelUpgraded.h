@@ -10,7 +10,6 @@ class QZPfEffectCharacterLevelUpgraded final : public QZPfEffectBurst {
   QZPfEffectCharacterLevelUpgraded() : QZPfEffectBurst(ReturnRule::UnlessLooping) {}
   void StartEffect() { QZPfEffectBurst::StartEffect(true); }
   using QZPfEffectBurst::StartEffect;
-  static void Describe(tb::Fields<QZPfEffectCharacterLevelUpgraded>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectCharacterLevelUpgraded(this); }

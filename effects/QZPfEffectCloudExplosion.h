@@ -9,7 +9,6 @@ class QZPfEffectCloudExplosion final : public QZPfEffectBurst {
  public:
   QZPfEffectCloudExplosion() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectCloudExplosion>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectCloudExplosion(this); }

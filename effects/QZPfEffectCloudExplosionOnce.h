@@ -9,7 +9,6 @@ class QZPfEffectCloudExplosionOnce final : public QZPfEffectBurst {
  public:
   QZPfEffectCloudExplosionOnce() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectCloudExplosionOnce>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectCloudExplosionOnce(this); }

@@ -10,7 +10,6 @@ class QZPfEffectLevelFailed1 final : public QZPfEffectBurst {
   QZPfEffectLevelFailed1() : QZPfEffectBurst(ReturnRule::Always) {}
   void StartEffect() { QZPfEffectBurst::StartEffect(true); }
   using QZPfEffectBurst::StartEffect;
-  static void Describe(tb::Fields<QZPfEffectLevelFailed1>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectLevelFailed(this); }

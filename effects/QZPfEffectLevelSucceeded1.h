@@ -8,7 +8,6 @@
 class QZPfEffectLevelSucceeded1 final : public QZPfEffectBurst {
  public:
   QZPfEffectLevelSucceeded1() : QZPfEffectBurst(ReturnRule::AutoDestroy) {}
-  static void Describe(tb::Fields<QZPfEffectLevelSucceeded1>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectLevelSucceeded1(this); }

@@ -9,7 +9,6 @@ class QZPfEffectShootCar final : public QZPfEffectBurst {
  public:
   QZPfEffectShootCar() : QZPfEffectBurst(ReturnRule::AutoDestroyUnlessLooping) {}
   using QZPfEffectBurst::IsPlaying;
-  static void Describe(tb::Fields<QZPfEffectShootCar>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectShootCar(this); }

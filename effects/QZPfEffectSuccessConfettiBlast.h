@@ -8,7 +8,6 @@
 class QZPfEffectSuccessConfettiBlast final : public QZPfEffectBurst {
  public:
   QZPfEffectSuccessConfettiBlast() : QZPfEffectBurst(ReturnRule::AutoDestroy) {}
-  static void Describe(tb::Fields<QZPfEffectSuccessConfettiBlast>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectSuccessConfettiBlast(this); }

@@ -8,7 +8,6 @@
 class QZPfEffectSuccessConfettiDirectional final : public QZPfEffectBurst {
  public:
   QZPfEffectSuccessConfettiDirectional() : QZPfEffectBurst(ReturnRule::AutoDestroy) {}
-  static void Describe(tb::Fields<QZPfEffectSuccessConfettiDirectional>& f) { f.Inherit<QZPfEffectBurst>(); }
 
  protected:
   void _ReturnToPool(ObjectPoolManager& pool) override { pool.ReturnEffectSuccessConfettiDirectional(this); }

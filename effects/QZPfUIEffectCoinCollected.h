@@ -27,8 +27,6 @@ class QZPfUIEffectCoinCollected : public QZPfUIEffectCoinCollectedBase {
 
   const tb::Vec3& OriginalPosition(int index) const { return _originalPosition[static_cast<std::size_t>(index)]; }
 
-  static void Describe(tb::Fields<QZPfUIEffectCoinCollected>& f) { f.Inherit<QZPfUIEffectCoinCollectedBase>(); }
-
  private:
   tb::Routine _CoroutineShowEffect(bool applyDestination, tb::Vec3 posDestinationInScreen, bool bShowCoinText,
                                    float money);

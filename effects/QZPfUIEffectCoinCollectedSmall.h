@@ -26,8 +26,6 @@ class QZPfUIEffectCoinCollectedSmall : public QZPfUIEffectCoinCollectedBase {
   void ObjectPopuped() override;
   void Awake() override;
 
-  static void Describe(tb::Fields<QZPfUIEffectCoinCollectedSmall>& f) { f.Inherit<QZPfUIEffectCoinCollectedBase>(); }
-
  private:
   void _ResetPoints();
   tb::Routine _CoroutineShowEffect(bool bShowCoinText, int coin);

@@ -10,6 +10,4 @@ class QZShaderValueHandleDissolve : public QZShaderValueHandleBase {
   void SetShaderColor(const tb::Color& col);
   // Kept to 0..1.
   void SetShaderLevel(float valLevel);
-
-  static void Describe(tb::Fields<QZShaderValueHandleDissolve>& f) { f.Inherit<QZShaderValueHandleBase>(); }
 };

@@ -8,6 +8,4 @@
 class QZShaderValueHandleWaterElemental : public QZShaderValueHandleBase {
  public:
   void SetShaderColor(const tb::Color& col);
-
-  static void Describe(tb::Fields<QZShaderValueHandleWaterElemental>& f) { f.Inherit<QZShaderValueHandleBase>(); }
 };
