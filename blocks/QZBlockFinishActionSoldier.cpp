@@ -77,10 +77,23 @@ void QZBlockFinishActionSoldier::_OnBulletDestroyed(QZPfBulletBase* bullet) {
   std::erase_if(_bullets, [bullet](const tb::Handle<QZPfBulletBase>& b) { return !b || b.Get() == bullet; });
 }
 
-void QZBlockFinishActionSoldier::Cleaup() {
+void QZBlockFinishActionSoldier::Cleaup() { _ReturnBullets(false); }
+
+// The bullets fly as children of this object: when it is destroyed they go
+// with it (a dying tree lets nothing out), and only those moved elsewhere
+// go back to the pool.
+void QZBlockFinishActionSoldier::OnDestroy() { _ReturnBullets(true); }
+
+void QZBlockFinishActionSoldier::_ReturnBullets(bool dying) {
   std::vector<tb::Handle<QZPfBulletBase>> bullets;
   bullets.swap(_bullets);
   ObjectPoolManager* pool = BlockHub::Pool();
-  for (const auto& b : bullets)
-    if (QZPfBulletBase* bullet = b.Get(); bullet && pool) pool->ReturnBullet(bullet);
+  for (const auto& b : bullets) {
+    QZPfBulletBase* bullet = b.Get();
+    if (!bullet || !pool) continue;
+    if (dying && bullet->transform()->IsChildOf(*transform()))
+      bullet->OnDestroyed = {};
+    else
+      pool->ReturnBullet(bullet);
+  }
 }

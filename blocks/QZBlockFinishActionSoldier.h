@@ -25,7 +25,7 @@ class QZBlockFinishActionSoldier : public QZBlockFinishActionBase {
   // aim point) the scene is hidden.
   void Awake() override;
   void Update() override;
-  void OnDestroy() override { Cleaup(); }
+  void OnDestroy() override;
 
   // Once: shows the scene, turns the figure to (0, 110, 0) at scale factor
   // 0.9 over 1.5 s and calls back; firing starts then. A later request calls
@@ -52,6 +52,7 @@ class QZBlockFinishActionSoldier : public QZBlockFinishActionBase {
   void _UpateForShoot(float deltaTime);
   void _FireBullet();
   void _OnBulletDestroyed(QZPfBulletBase* bullet);
+  void _ReturnBullets(bool dying);
 
   tb::Handle<tb::Transform> _rootForAll;
   tb::Handle<tb::Transform> _animEventReceiver;  // the object of the firing event's relay

@@ -4,7 +4,8 @@
 // the machine. The feed pushes the older sheets along; the second one gets
 // the printed look; at five, the oldest is cut off and thrown forward under
 // physics. At most _paperpieceMaxSlicedCount cut sheets stay out. All its
-// timing follows the figure's speed. The builder drives it.
+// timing follows the figure's speed. The builder drives it; the sheets stay
+// children of this object, so they go with the figure.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,6 @@ class QZBlockPartPrePostEventMoneyPrint : public QZBlockPartPrePostEventBase {
   // Set-up, stopping without the roll part or the relay: the relay is bound
   // to the press handler and the roll hidden.
   void _MyAwake() override;
-  void _MyOnDestroy() override { Cleaup(); }
   void Update() override;
   // Every run shows the roll again with its sound and restarts the delay.
   void ExecutePostEvent(QZPfBlockBuilderBase* blockBuilder, bool executeInstantly) override;

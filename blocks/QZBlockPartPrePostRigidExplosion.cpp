@@ -74,7 +74,10 @@ bool QZBlockPartPrePostRigidExplosion::IsReleased(const QZBlockPartPrePostRigidE
 void QZBlockPartPrePostRigidExplosion::Explode(float explodePercentage, const tb::Vec3& explosionCenter) {
   if (explodePercentage <= 0.0f) return;
   const int released = static_cast<int>(_allDebris.size() - _remainedRigids.size());
-  int n = static_cast<int>(std::trunc(static_cast<float>(_allDebris.size()) * explodePercentage)) - released;
+  // A share like 1 - 0.8 falls a rounding short of 0.2; the slack keeps
+  // 25 x 0.2 at 5 pieces.
+  const float wanted = static_cast<float>(_allDebris.size()) * explodePercentage + 1e-4f;
+  int n = static_cast<int>(std::trunc(wanted)) - released;
   if (n <= 0) return;
   auto distance = [&explosionCenter](const auto& p) {
     return p ? tb::Distance(p->transform()->position(), explosionCenter) : 0.0f;

@@ -32,7 +32,8 @@ class QZBlockPartPrePostRigidExplosion : public tb::Component {
   void ShowMaterialBlack();
 
   int DebrisCount() const { return static_cast<int>(_allDebris.size()); }
-  int ReleasedCount() const { return static_cast<int>(_debrisExploded.size()); }
+  // Pieces out of place, hidden ones included.
+  int ReleasedCount() const { return static_cast<int>(_allDebris.size() - _remainedRigids.size()); }
   int RemainedCount() const { return static_cast<int>(_remainedRigids.size()); }
   const std::vector<tb::Handle<QZBlockPartPrePostRigidExplosionDebris>>& AllDebris() const { return _allDebris; }
   bool IsReleased(const QZBlockPartPrePostRigidExplosionDebris* piece) const;

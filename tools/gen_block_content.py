@@ -307,6 +307,10 @@ figure("MoneyPrinter", "QZPfBlockBuilderMoneyPrinter", [part("Table", "Cube", [0
     ["ButtonGreen", "ButtonRed"], ["Lever", "LeverKnob"], ["PaperTray"], ["PaperStack"], ["Bill"], ["CoinStack"]],
     GOALS_STEEP, [0, 1.3, 1.3], [0, 1.3, 0], 2.4)
 
+# A component field set to SELF refers to the part that carries it.
+SELF = "@self"
+
+
 def shield_piece(i, j):
     """One of the dummy shield's 5 x 5 loose pieces, in the shield's space."""
     return {"name": "Piece%d%d" % (j, i), "shape": "Cube", "pos": [round(0.2 * i - 0.4, 2), round(0.24 * j - 0.48, 2), 0],
@@ -333,7 +337,7 @@ figure("GunShooting", "QZPfBlockBuilderGunShooting", stand("ToyGray", 6.0, 3.0),
     part("DummyHead", "Sphere", [1.6, 2.3, 1.0], [0.5, 0.5, 0.5], "ToyTan", group="Dummy"),
     part("DummyShield", None, [1.6, 1.6, 0.7], [1.0, 1.2, 0.1], "ToyBlue", group="Dummy",
          children=[shield_piece(i, j) for j in range(5) for i in range(5)],
-         components=[{"type": "QZBlockPartPrePostRigidExplosion", "_debrisDisappearTime": 3,
+         components=[{"type": "QZBlockPartPrePostRigidExplosion", "_rootDebris": SELF, "_debrisDisappearTime": 3,
                       "_explodingForceMin": 150, "_explodingForceMax": 200}]),
 ), [["TripodFoot", "Tripod"], ["Receiver"], ["Barrel"], ["Muzzle"], ["Grip", "Trigger"], ["Magazine"], ["Stock"],
     ["Scope"], ["DummyPole"], ["DummyBody", "DummyHead"], ["DummyShield"]], GOALS_STEEP, [0, 1.3, 1.5],
@@ -403,7 +407,7 @@ def part_object(p, physics):
     if physics:
         comps.append({"type": "BoxCollider"} if has_mesh else {"type": "BoxCollider", "size": p["size"]})
         comps.append({"type": "Rigidbody", "isKinematic": True})
-    comps += p.get("components", [])
+    comps += [{k: {"ref": p["path"]} if v == SELF else v for k, v in c.items()} for c in p.get("components", [])]
     if "clip" in p:
         comps += clip_components(*p["clip"])
     part_base = {"type": "QZBlockPartBase"}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -104,6 +105,11 @@ struct FigureSpec {
   int blockType = 701;
 };
 tb::Json FigureJson(const FigureSpec& spec);
+// A template object: its components, its children and its local position.
+tb::Json Obj(const std::string& name, tb::Json components = tb::Json::array(), tb::Json children = tb::Json::array(),
+             std::array<float, 3> at = {0, 0, 0});
+// A reference to an object of a figure named "Fig" (the FigureSpec default).
+inline tb::Json Ref(const std::string& path) { return {{"ref", "Fig/" + path}}; }
 // Parts "P0".."Pn-1", step i showing part Pi.
 FigureSpec LinearFigure(int steps);
 

@@ -1,20 +1,27 @@
 // The content check: every figure, the merge board and every block piece
-// template in content/ is whole, and a broken template is reported naming
-// its file and the field.
+// template in content/ is whole, every figure's scene (finish action, post
+// events and their props) refers to objects that exist and plays, the
+// pooled bullet, shell and sheet templates are whole, and a broken template
+// is reported naming its file and the field.
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "blocks/QZBlockFinishActionSoldier.h"
 #include "blocks/QZBlockPartGoal.h"
+#include "blocks/QZBlockPartPrePostEventMoneyPrint.h"
+#include "blocks/QZBlockPartPrePostEventShootBullet.h"
 #include "blocks/QZMergeByDragAndDrop.h"
 #include "blocks/QZPfBlockBuilderMoneyEvent.h"
+#include "blocks/QZPfBlockPartMoneyPrinterPaperPiece.h"
 #include "blocks/QZPfBlockPiece.h"
 #include "blocks/QZPfMergeBoard.h"
 #include "blocks/QZPfMergeSpotTrashCan.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/Define.h"
 #include "foundation/TagName.h"
 #include "managers/ObjectPoolManager.h"
@@ -61,6 +68,41 @@ void ExactlyOne(const tb::SceneObject& o, const char* type, Problems& p) {
   if (n != 1) p.Add(type, std::to_string(n) + " on the figure's root, exactly one is needed");
 }
 
+// Every reference of the figure's scene components (its finish action, the
+// post events, the targets, the dummy and its shield, the fish) names
+// something: a field written as null names nothing.
+bool IsSceneComponent(const std::string& type) {
+  for (const char* prefix : {"QZBlockFinishAction", "BlockFinishAction", "QZBlockPartPrePost", "QZPfFishMovement"})
+    if (type.starts_with(prefix)) return true;
+  return false;
+}
+
+void FindNulls(const tb::Json& j, const std::string& at, std::vector<std::string>& out) {
+  if (j.is_null()) out.push_back(at);
+  if (j.is_object())
+    for (const auto& [key, value] : j.items()) FindNulls(value, at + "." + key, out);
+  if (j.is_array())
+    for (std::size_t i = 0; i < j.size(); ++i) FindNulls(j[i], at + "[" + std::to_string(i) + "]", out);
+}
+
+void CheckSceneReferences(const tb::SceneObject& o, Problems& p) {
+  for (const tb::Component* c : o.GetComponentsInChildren<tb::Component>(true)) {
+    const tb::ComponentType& type = c->componentType();
+    if (!IsSceneComponent(type.name)) continue;
+    tb::Json fields;
+    type.fields.Dump(type.const_self(c), fields);
+    std::vector<std::string> nulls;
+    for (const auto& [key, value] : fields.items()) FindNulls(value, type.name + "." + key, nulls);
+    for (const std::string& field : nulls) p.Add(field, "names nothing (on " + c->object()->Path() + ")");
+  }
+  const QZPfBlockBuilderBase* b = o.GetComponent<QZPfBlockBuilderBase>();
+  if (!b) return;
+  for (std::size_t i = 0; i < b->Blocks().size(); ++i)
+    for (std::size_t j = 0; j < b->Blocks()[i].PostEvent.size(); ++j)
+      if (!b->Blocks()[i].PostEvent[j])
+        p.Add(At("QZPfBlockBuilderBase._blocks", i) + At(".PostEvent", j), "names no post event");
+}
+
 std::vector<QZBlockPartBase*> PartsUnder(const tb::Transform* root, const char* field, Problems& p) {
   if (!root) {
     p.Add(field, "is missing");
@@ -80,6 +122,7 @@ void CheckFigure(const tb::SceneObject& o, QZBlockType type, const tb::LogCaptur
   ExactlyOne<QZBlockFinishActionBase>(o, "QZBlockFinishActionBase", p);
   for (const tb::LogEntry& e : setUp.Entries())
     if (e.level == tb::LogLevel::Error) p.Add("QZPfBlockBuilderBase", "set-up: " + e.text);
+  CheckSceneReferences(o, p);
   const QZPfBlockBuilderBase* b = o.GetComponent<QZPfBlockBuilderBase>();
   if (!b) return;
   if (b->BlockType() != type)
@@ -249,6 +292,81 @@ TEST_F(FigureContentTest, EveryFigureComesFromThePoolAndBuildsToTheEnd) {
   }
 }
 
+// Each figure as the build task has it: restored step by step in the
+// reveal's form, then its finish action, which calls back exactly once;
+// the scenes that keep going (targets shot, the dummy hit, paper printed,
+// laps driven) are seen at work.
+TEST_F(FigureContentTest, EveryFiguresSceneCallsBackOnceAndPlays) {
+  for (QZBlockType type : kFigures) {
+    SCOPED_TRACE(FileOf(type));
+    Audio().Clear();
+    tb::LogCapture log;
+    QZPfBlockBuilderBase* figure = Pool().CreateBlockBuilder(type, nullptr);
+    ASSERT_NE(figure, nullptr);
+    while (!figure->IsBlockComplete()) figure->ShowNextBlockPart(false, true, false);
+    int calls = 0;
+    figure->ExecuteBlockFinishAction(false, [&calls](QZPfBlockBuilderBase*) { ++calls; });
+    Step(8 * 60, kFrame60);
+    EXPECT_EQ(calls, 1);
+    auto played = [this](const char* clip) { return Audio().Count(tb::AudioEvent::Kind::Play, clip); };
+    switch (type) {
+      case QZBlockType::Soldier: {
+        EXPECT_GE(played("BulletHit"), 3);
+        int hits = 0;
+        for (const auto* t : figure->object()->GetComponentsInChildren<QZBlockFinishActionSoldierTarget>(true))
+          hits += t->CurrentHitCount() + (t->IsLyingDown() ? 3 : 0);
+        EXPECT_GT(hits, 0);
+        break;
+      }
+      case QZBlockType::GunShooting: {
+        EXPECT_GE(played("BulletHit"), 2);
+        const auto* gun = figure->object()->GetComponentInChildren<QZBlockPartPrePostEventShootBullet>(true);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_GT(gun->Enemy()->Shield()->ReleasedCount(), 0);
+        break;
+      }
+      case QZBlockType::MoneyPrinter: {
+        const auto* printer = figure->object()->GetComponentInChildren<QZBlockPartPrePostEventMoneyPrint>(true);
+        ASSERT_NE(printer, nullptr);
+        EXPECT_GE(printer->PaperPieces().size() + printer->PaperSliced().size(), 5u);
+        break;
+      }
+      case QZBlockType::Racing:
+        EXPECT_GE(played("ShootCar"), 2);
+        break;
+      default:
+        break;
+    }
+    EXPECT_EQ(log.Count(tb::LogLevel::Error), 0);
+    figure->Cleanup();
+    tb::Destroy(figure->object());
+    Step(1);
+  }
+}
+
+TEST_F(FigureContentTest, PooledBulletShellAndSheetTemplatesAreWhole) {
+  tb::LogCapture log;
+  const tb::SceneObject* bullet =
+      engine->resources().Load(ResourceLoader::_PathOf(ResourceLoader::PrefabKind::QZPfBullet1));
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->tag(), TagName::TagBullet);
+  EXPECT_NE(bullet->GetComponent<QZPfBulletBase>(), nullptr);
+  const tb::Collider* collider = bullet->GetComponent<tb::Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->isTrigger);
+  ASSERT_NE(bullet->GetComponent<tb::Rigidbody>(), nullptr);
+  EXPECT_TRUE(bullet->GetComponent<tb::Rigidbody>()->isKinematic);
+  QZPfBulletShell* shell = Pool().PopupBulletShell(nullptr);
+  ASSERT_NE(shell, nullptr);
+  EXPECT_NE(shell->Body(), nullptr);
+  QZPfBlockPartMoneyPrinterPaperPiece* sheet = Pool().PopupBlockPartMoneyPrinterPaperPiece(nullptr);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_NE(sheet->Body(), nullptr);
+  sheet->ShowMoneyPrint(true);
+  EXPECT_TRUE(sheet->IsPrinted());
+  EXPECT_EQ(log.Count(tb::LogLevel::Error) + log.Count(tb::LogLevel::Warning), 0);
+}
+
 // One broken copy of the bear per fault: the report names the file and the field.
 TEST_F(FigureContentTest, BrokenFigureNamesFileAndField) {
   const std::string file = FileOf(QZBlockType::Bear);
@@ -281,6 +399,10 @@ TEST_F(FigureContentTest, BrokenFigureNamesFileAndField) {
          j["components"].push_back({{"type", "RecordingFinishAction"}});
        }},
       {"QZPfBlockBuilderMoneyEvent: 0 on the figure's root", [](tb::Json& j) { j["components"].erase(1); }},
+      {"QZBlockFinishActionBear._honeyLiquid: names nothing",
+       [](tb::Json& j) { j["components"][3]["_honeyLiquid"] = nullptr; }},
+      {"QZPfBlockBuilderBase._blocks[0].PostEvent[0]: names no post event",
+       [](tb::Json& j) { j["components"][0]["_blocks"][0]["PostEvent"] = tb::Json::array({nullptr}); }},
   };
   for (const Case& c : cases) {
     tb::Json json = Read(file);

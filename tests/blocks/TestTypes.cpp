@@ -140,6 +140,15 @@ tb::Json FigureJson(const FigureSpec& spec) {
   return {{"name", n}, {"components", components}, {"children", children}};
 }
 
+tb::Json Obj(const std::string& name, tb::Json components, tb::Json children, std::array<float, 3> at) {
+  if (components.is_null()) components = tb::Json::array();
+  if (children.is_null()) children = tb::Json::array();
+  return {{"name", name},
+          {"transform", {{"position", {at[0], at[1], at[2]}}}},
+          {"components", components},
+          {"children", children}};
+}
+
 FigureSpec LinearFigure(int steps) {
   FigureSpec spec;
   for (int i = 0; i < steps; ++i) {
