@@ -1,0 +1,11 @@
+// The interface bases the showroom scene carries until the interface lands.
+#include "engine/core/TypeRegistry.h"
+#include "level/QZPfUIMoneyBase.h"
+#include "level/QZPfUIProgressBarExBase.h"
+#include "level/QZPfUISimpleButtonBase.h"
+#include "level/QZPfUITutorialReverseMaskBase.h"
+
+REGISTER_COMPONENT(QZPfUIMoneyBase);
+REGISTER_COMPONENT(QZPfUIProgressBarExBase);
+REGISTER_COMPONENT(QZPfUISimpleButtonBase);
+REGISTER_COMPONENT(QZPfUITutorialReverseMaskBase);
