@@ -210,6 +210,8 @@ void ControllerGame::OnButtonRetry() {
 }
 
 void ControllerGame::OnButtonMainMenu() {
+  // No mode while the level is prepared, so that the main menu follows unless the level took over.
+  if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(UIMode::None);
   GameState::ClearForLevel();
   _CleanupLevel();
   PrepareGame();

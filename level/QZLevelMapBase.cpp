@@ -1,5 +1,7 @@
 #include "level/QZLevelMapBase.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -83,7 +85,7 @@ tb::Routine QZLevelMapBase::CoroutineStartLevel() {
 
 tb::Routine QZLevelMapBase::_CoroutineStartLevel() {
   _levelStarted = true;
-  _ReadyStage(0);
+  _ReadyStage(_NextStageIndex(0));
   co_return;
 }
 
@@ -92,6 +94,12 @@ void QZLevelMapBase::_ReadyStage(int stageIndex) {
   GameState::gameState = GameState::State::Prepare;
   if (stageIndex < 0 || stageIndex >= _StageCount()) return;
   if (QZStageBase* stage = _stages[static_cast<std::size_t>(stageIndex)].Get()) stage->HandleReadyStage();
+}
+
+int QZLevelMapBase::_NextStageIndex(int from) const {
+  int i = std::max(from, 0);
+  while (i < _StageCount() && !_stages[static_cast<std::size_t>(i)]) ++i;
+  return i;
 }
 
 void QZLevelMapBase::_OnStageReadyCompleted(QZStageBase* stage) {
@@ -113,8 +121,9 @@ void QZLevelMapBase::_OnStageCompleted(QZStageBase* stage, bool bStageSuccess) {
   stage->HandleCleanupByStageComplete();
   ControllerGame* controller = _controller.Get();
   if (bStageSuccess) {
-    if (_currentStageIndex < _StageCount() - 1)
-      _ReadyStage(++_currentStageIndex);
+    const int next = _NextStageIndex(_currentStageIndex + 1);
+    if (next < _StageCount())
+      _ReadyStage(next);
     else if (controller)
       controller->ProcessSuccess(this);
   } else {

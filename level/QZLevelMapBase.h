@@ -39,7 +39,8 @@ class QZLevelMapBase : public tb::Component {
   // callbacks; false for a bonus level. Without a controller nothing is
   // prepared. Empty stage entries are skipped.
   bool PrepareLevel();
-  // Readies stage 0 through a routine on the level and waits for it.
+  // Readies the first stage through a routine on the level and waits for it.
+  // Empty stage entries are passed over, here and when a stage is cleared.
   tb::Routine CoroutineStartLevel();
   bool IsLevelStarted() const { return _levelStarted; }
   // Level-complete clean-up of every stage (empty entries skipped).
@@ -63,6 +64,8 @@ class QZLevelMapBase : public tb::Component {
   tb::Routine _CoroutineStartLevel();
   void _ReadyStage(int stageIndex);
   int _StageCount() const { return static_cast<int>(_stages.size()); }
+  // The first stage at or after `from` that is there; the stage count for none.
+  int _NextStageIndex(int from) const;
 
   tb::Handle<TutorialOverlayBase> _tutorialTap;
   tb::Handle<tb::Transform> _mapRoot;

@@ -59,6 +59,7 @@ class ScriptedTask : public QZTaskBase {
   tb::Routine CoroutineCompleteTask(bool bTaskSuccess) override;
   void CleanupByStageComplete() override { _Write("stageCleanup"); }
   void CleanupByLevelComplete() override { _Write("levelCleanup"); }
+  void ShowCallToActionTutorial(bool) override { _Write("cta"); }
 
   std::string label = "T";
   int completeOnStart = 0;
