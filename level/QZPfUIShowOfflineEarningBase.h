@@ -1,9 +1,8 @@
-// What the showroom and the build task need of the pooled claim window
-// (kind 2001), which the interface implements (QZPfUIShowOfflineEarning):
-// the amount, showing it, its time bar, and the actions its Claim and Exit
-// buttons raise before the window returns itself to its pool. The window
-// grants nothing: the opener pays in its claim action. This base keeps the
-// amount and runs the two buttons' steps; showing and the bar do nothing.
+// What the build task and the showroom need of the pooled claim window for
+// offline earnings and showroom income (kind 2001), which the interface
+// implements (QZPfUIShowOfflineEarning): the amount shown, showing it, its
+// time bar and the actions of its collect and exit buttons. The window
+// grants nothing itself: whoever opens it pays in OnButtonClaim.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -12,15 +11,15 @@
 
 class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
  public:
+  float Money() const { return _money; }
+  virtual void set_Money(float value) { _money = value; }
+  virtual void ShowUI(bool /*show*/, bool /*withEffect*/) {}
+  virtual void SetProgressTargetTime(float /*targetTime*/, float /*maxTime*/) {}
+
   tb::Callback<> OnButtonClaim;
   tb::Callback<> OnButtonExit;
 
-  float Money() const { return _money; }
-  virtual void set_Money(float value) { _money = value; }
-  virtual void ShowUI(bool /*bShow*/, bool /*withEffect*/) {}
-  virtual void SetProgressTargetTime(float /*targetTime*/, float /*maxTime*/) {}
-
-  // The Claim and Exit buttons: the action, then back to the pool.
+  // The collect and exit buttons: the action, then back to the pool.
   void _OnButtonCollect();
   void _OnButtonExit();
 
@@ -28,9 +27,8 @@ class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
   // set only one of them, and must never reach the last opener's.
   void ObjectReturned() final;
 
- protected:
-  float _money = 0.0f;
-
  private:
   void _ReturnToPool();
+
+  float _money = 0.0f;
 };

@@ -1,27 +1,32 @@
-// What the showroom and the build task need of the masked tutorial overlay
-// (kind 30004, made unpooled by ObjectPoolManager::CreateUITutorialReverseMask),
-// which the interface implements (QZPfUITutorialReverseMask): the hole over
-// a target, the hand, a text, pausing game time while it shows, its start,
-// and the action raised when the hole is tapped, after which it destroys
-// itself. Every operation does nothing here. An implementation that pauses
-// time holds its pause only while it lives, so a scene change cannot leave
-// the game paused.
+// What the build task and the showroom need of the masked tutorial overlay
+// (kind 30004, created unpooled), which the interface implements
+// (QZPfUITutorialReverseMask): a dark layer with a hole over one interface
+// element. When the hole is tapped OnTutorialButtonClicked is raised and the
+// overlay destroys itself.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
 
 class QZPfUITutorialReverseMaskBase : public tb::Component {
  public:
-  tb::Callback<> OnTutorialButtonClicked;
-
-  // The interface world position of the hole.
   virtual void SetUnmaskPositionInCanvas(const tb::Vec3& /*position*/) {}
-  virtual void SetHandReverse(bool /*bReverse*/) {}
+  virtual void SetHandReverse(bool /*reverse*/) {}
   virtual void SetTutorialDescription(const std::string& /*description*/) {}
-  virtual void SetPauseTime(bool /*bPause*/) {}
+  // Game time stands still while true.
+  virtual void SetPauseTime(bool /*pause*/) {}
   virtual void StartEffect() {}
+
+  // The hole was tapped: the action, then the overlay goes.
+  void _OnTutorialButtonClicked() {
+    tb::Callback<> clicked = OnTutorialButtonClicked;
+    clicked();
+    tb::Destroy(object());
+  }
+
+  tb::Callback<> OnTutorialButtonClicked;
 };

@@ -459,8 +459,10 @@ TEST_F(ShowroomTest, TheClaimTutorialShowsOnceAndItsHoleOpensTheWindow) {
   ASSERT_TRUE(saved.Load(data.PathOf("qeldata_t")));
   EXPECT_EQ(saved.GetTutorialShowCountForTutorialID(Define::TutorialIDShowRoomIncomeClaim), 1);
 
-  mask->OnTutorialButtonClicked();
+  mask->_OnTutorialButtonClicked();
   ASSERT_NE(showroom->WindowGalleryIncomeClaim(), nullptr);
+  Step(1);
+  EXPECT_EQ(engine->FindObjectOfType<RecordingMask>(), nullptr);
   EXPECT_FLOAT_EQ(showroom->WindowGalleryIncomeClaim()->Money(), 60.0f);
 
   // Back in the showroom later: no second tutorial.
