@@ -326,7 +326,7 @@ TEST_F(ShowroomTest, ATapSpeedsTheFiguresUpForHalfASecondSilhouettesStayStill) {
   }
 }
 
-TEST_F(ShowroomTest, ASwipeTurnsTheCurrentFigureOnly) {
+TEST_F(ShowroomTest, ASwipeTurnsTheCurrentFigure) {
   ASSERT_NE(Open(), nullptr);
   auto* swipe = showroom->object()->GetComponent<QZInputHandlerSwipeLeftRight>();
   tb::Transform* figure = showroom->ItemCurrent()->Block()->transform();
@@ -336,6 +336,15 @@ TEST_F(ShowroomTest, ASwipeTurnsTheCurrentFigureOnly) {
   EXPECT_NEAR(figure->localEulerAngles().y, 354.0f, 1e-3f);
   swipe->OnSwipe(true, -1.0f, 0.05f);
   EXPECT_NEAR(std::remainder(figure->localEulerAngles().y, 360.0f), 0.0f, 1e-3f);
+
+  // Through the pointer: a drag to the right turns the figure the other way.
+  Input().Press({300, 400});
+  Step();
+  Input().Move({600, 400});
+  Step();
+  Input().Release({600, 400});
+  Step();
+  EXPECT_LT(std::remainder(figure->localEulerAngles().y, 360.0f), -0.1f);
 }
 
 TEST_F(ShowroomTest, TheGalleryIncomeIsShownAndRefreshedOnceASecond) {
