@@ -9,7 +9,6 @@
 
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "blocks/QZPfMergeBoard.h"
-#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
@@ -103,7 +102,6 @@ class PlayField {
   QZPfMergeBoard* board = nullptr;
 
  private:
-  tb::LogCapture quiet_;  // the effects have no templates yet: the pool says so
   std::filesystem::path folder_;
   std::unique_ptr<tb::Engine> engine_;
   std::unique_ptr<tb::SceneObject> template_;

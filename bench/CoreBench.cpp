@@ -71,24 +71,48 @@ void BM_Instantiate100(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate100)->Unit(benchmark::kMicrosecond);
 
+// Takes `v` in a register and lets the compiler assume that all memory
+// changed, as an opaque call would. (DoNotOptimize may take the field's
+// address instead of reading it.)
+inline void UseAcrossCall(int v) { asm volatile("" : : "r"(v) : "memory"); }
+
+// A field read through each of 1000 handles against the same through raw
+// pointers: in a tight loop, and with an opaque call between reads, after
+// which every load that is not of a constant address must be made again.
+template <bool kBetweenCalls, class Ref>
+void ReadTicks(benchmark::State& state, std::vector<Ref>& refs) {
+  for (auto _ : state) {
+    int sum = 0;
+    for (const Ref& r : refs) {
+      const int ticks = r->ticks;
+      if constexpr (kBetweenCalls)
+        UseAcrossCall(ticks);
+      else
+        sum += ticks;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(refs.size()));
+}
+
+template <bool kBetweenCalls>
 void BM_HandleDeref(benchmark::State& state) {
   Engine engine;
   std::vector<Handle<Ticker>> handles;
   for (int i = 0; i < 1000; ++i) handles.emplace_back(SceneObject::Create("o")->AddComponent<Ticker>());
-  for (auto _ : state)
-    for (auto& h : handles) benchmark::DoNotOptimize(h.Get()->ticks);
-  state.SetItemsProcessed(state.iterations() * 1000);
+  ReadTicks<kBetweenCalls>(state, handles);
 }
-BENCHMARK(BM_HandleDeref);
+BENCHMARK(BM_HandleDeref<false>);
+BENCHMARK(BM_HandleDeref<true>);
 
+template <bool kBetweenCalls>
 void BM_RawPointerDeref(benchmark::State& state) {
   Engine engine;
   std::vector<Ticker*> pointers;
   for (int i = 0; i < 1000; ++i) pointers.push_back(SceneObject::Create("o")->AddComponent<Ticker>());
-  for (auto _ : state)
-    for (Ticker* p : pointers) benchmark::DoNotOptimize(p->ticks);
-  state.SetItemsProcessed(state.iterations() * 1000);
+  ReadTicks<kBetweenCalls>(state, pointers);
 }
-BENCHMARK(BM_RawPointerDeref);
+BENCHMARK(BM_RawPointerDeref<false>);
+BENCHMARK(BM_RawPointerDeref<true>);
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 struct Define {
   // Save files (joined to the data folder by UmbGlobal::GetArchivePathForSavingFile) and level folders.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class GameComponentBase : public tb::Component {
  public:

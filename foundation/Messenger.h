@@ -6,11 +6,20 @@
 // broadcast, removed ones are still called, nested broadcasts finish first.
 // Every listener and broadcast of one name must use the same types; the class
 // parameters fix them, so Messenger<float>::Broadcast(name, 5.0) sends a float.
+// A typed name (EventName, as in GameEvent) is checked by the compiler:
+// Messenger<int>::Broadcast(GameEvent::EVENT_MONEY_CHANGED, 1) does not
+// compile. A bare string name is checked at run time: a mismatch is logged
+// and changes nothing.
+//
+// Deliberately, a listener that throws is logged (naming its owner) and the
+// broadcast goes on with the next listener, so one broken listener cannot
+// silence the others.
 #pragma once
 
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/EventName.h"
 #include "foundation/MessengerInternal.h"
 
 template <class... Args>
@@ -74,6 +83,33 @@ class Messenger {
     const auto list = MessengerInternal::GetInvocationList<R(Args...)>(eventType);
     if (!list) return;
     for (const auto& listener : *list) listener.call(returnCall, args...);
+  }
+
+  // The same, for a name that carries exactly these argument types.
+  using Name = EventName<Args...>;
+  template <class O, class C, class R>
+  static bool AddListener(Name event, O* owner, R (C::*handler)(Args...)) {
+    return AddListener(event.name, owner, handler);
+  }
+  template <class R>
+  static bool AddListener(Name event, R (*handler)(Args...)) {
+    return AddListener(event.name, handler);
+  }
+  template <class O, class C, class R>
+  static bool RemoveListener(Name event, O* owner, R (C::*handler)(Args...)) {
+    return RemoveListener(event.name, owner, handler);
+  }
+  template <class R>
+  static bool RemoveListener(Name event, R (*handler)(Args...)) {
+    return RemoveListener(event.name, handler);
+  }
+  static void Broadcast(Name event, Args... args, MessengerMode mode = MessengerInternal::DEFAULT_MODE) {
+    Broadcast(event.name, args..., mode);
+  }
+  template <class R>
+  static void Broadcast(Name event, Args... args, tb::Callback<R> returnCall,
+                        MessengerMode mode = MessengerInternal::DEFAULT_MODE) {
+    Broadcast<R>(event.name, args..., std::move(returnCall), mode);
   }
 
   static void RemoveAllListener() requires(sizeof...(Args) == 0) { MessengerInternal::RemoveAllListener(); }

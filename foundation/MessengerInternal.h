@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "foundation/EventName.h"
 
 enum class MessengerMode : std::int32_t { DONT_REQUIRE_LISTENER = 0, REQUIRE_LISTENER = 1 };
 
@@ -127,6 +128,10 @@ class MessengerInternal {
   static void RemoveAllListener();
   // Live listeners under the name (0 when it has no entry).
   static int ListenerCount(std::string_view eventType);
+  template <class... Args>
+  static int ListenerCount(EventName<Args...> event) {
+    return ListenerCount(event.name);
+  }
 
  private:
   struct Chain {

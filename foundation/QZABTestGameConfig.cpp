@@ -2,30 +2,17 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 
 REGISTER_COMPONENT(QZABTestGameConfig);
 
-namespace {
-
-tb::Handle<QZABTestGameConfig> _instance;
-
-}  // namespace
-
-QZABTestGameConfig* QZABTestGameConfig::Instance() {
-  if (QZABTestGameConfig* registered = _instance.Get()) return registered;
-  if (!tb::Engine::HasCurrent()) return nullptr;
-  _instance = tb::Engine::Current().FindObjectOfType<QZABTestGameConfig>();
-  return _instance.Get();
-}
+QZABTestGameConfig* QZABTestGameConfig::Instance() { return tb::SceneSingleton<QZABTestGameConfig>::Get(); }
 
 void QZABTestGameConfig::Awake() {
-  QZABTestGameConfig* registered = _instance.Get();
-  if (registered && registered != this) {
+  if (!tb::SceneSingleton<QZABTestGameConfig>::Claim(this)) {
     tb::Destroy(object());
     return;
   }
-  _instance = this;
   object()->DontDestroyOnLoad();
 }
 

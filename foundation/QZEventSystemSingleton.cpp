@@ -1,22 +1,13 @@
 #include "foundation/QZEventSystemSingleton.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 
 REGISTER_COMPONENT(QZEventSystemSingleton);
 
-namespace {
-
-tb::Handle<QZEventSystemSingleton> _instance;
-
-}  // namespace
-
-QZEventSystemSingleton* QZEventSystemSingleton::Instance() { return _instance.Get(); }
+QZEventSystemSingleton* QZEventSystemSingleton::Instance() {
+  return tb::SceneSingleton<QZEventSystemSingleton>::Held();
+}
 
 void QZEventSystemSingleton::Awake() {
-  QZEventSystemSingleton* current = _instance.Get();
-  if (current && current != this) {
-    tb::Destroy(object());
-    return;
-  }
-  _instance = this;
+  if (!tb::SceneSingleton<QZEventSystemSingleton>::Claim(this)) tb::Destroy(object());
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 class Transform;

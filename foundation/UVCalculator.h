@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class UVCalculator {
  public:

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 #include "engine/render/Mesh.h"
 
 class UVGenerator {

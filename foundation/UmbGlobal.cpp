@@ -122,8 +122,6 @@ tb::Vec3 UmbGlobal::NomalizedAngle(const tb::Vec3& angle) {
   return {NormalizedAngle(angle.x), NormalizedAngle(angle.y), NormalizedAngle(angle.z)};
 }
 
-tb::Handle<tb::Component> UmbGlobal::_gameController;
-
 void UmbGlobal::StopRigidbody(tb::Rigidbody* r) {
   if (!r) return;
   r->velocity = tb::Vec3(0.0f);

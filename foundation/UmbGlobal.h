@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Euler.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/math/VectorTypes.h"
 
 // The play scene's controller, defined by the level flow above the foundation.
 class ControllerGame;
@@ -56,10 +57,7 @@ class UmbGlobal {
   // default type; tests pass a stand-in type.
   template <class T = ControllerGame>
   static T* GetControllerGame() {
-    if (T* cached = dynamic_cast<T*>(_gameController.Get())) return cached;
-    T* found = FindControllerGame<T>();
-    _gameController = found;
-    return found;
+    return tb::SceneSingleton<T>::Get();
   }
   // The first active controller in the scene, without caching.
   template <class T = ControllerGame>
@@ -88,6 +86,4 @@ class UmbGlobal {
       if (T* found = FindChild<T>(t->GetChild(i), true)) return found;
     return nullptr;
   }
-
-  static tb::Handle<tb::Component> _gameController;
 };

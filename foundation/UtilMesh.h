@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 class Mesh;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class UtilScaleToMeter : public tb::Component {
  public:

@@ -14,7 +14,4 @@ class AnalyticsWrapperBase : public tb::Component {
   virtual void AddLogEventLevelStart(int /*level*/, float /*value*/) {}
   virtual void AddLogEventLevelComplete(int /*level*/, float /*value*/) {}
   virtual void AddLogEventLevelFail(int /*level*/, int /*task*/, int /*failCount*/, float /*value*/) {}
-
- private:
-  static tb::Handle<AnalyticsWrapperBase> _instance;
 };

@@ -11,7 +11,7 @@ class KXManagerBase : public tb::Component {
   // Whether the end of a rewarded video restarts the kit's interstitial delay.
   enum class BooleanOverride : int { NoOverride = 0, True = 1, False = 2 };
 
-  // The first active kit root of the loaded scenes; null for none.
+  // The first active kit root of the loaded scenes, kept while it lives; null for none.
   static KXManagerBase* Instance();
 
   // The kit ad manager's rewardedResetDelayOverride.

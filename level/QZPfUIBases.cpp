@@ -1,5 +1,5 @@
 // The interface bases the scenes carry until the interface lands.
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 #include "level/QZPfUIInternetCheckerBase.h"
 #include "level/QZPfUIInventoryBase.h"
 #include "level/QZPfUISettingBase.h"
@@ -17,5 +17,5 @@ void QZPfUIInventoryBase::ShowUI(bool bShow) {
 bool QZPfUIInventoryBase::IsVisible() const { return object()->activeSelf(); }
 
 QZPfUIInternetCheckerBase* QZPfUIInternetCheckerBase::Instance() {
-  return tb::Engine::HasCurrent() ? tb::Engine::Current().FindObjectOfType<QZPfUIInternetCheckerBase>() : nullptr;
+  return tb::SceneSingleton<QZPfUIInternetCheckerBase>::Get();
 }

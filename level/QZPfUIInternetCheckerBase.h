@@ -7,7 +7,7 @@
 
 class QZPfUIInternetCheckerBase : public tb::Component {
  public:
-  // The first active overlay of the loaded scenes; null when there is none.
+  // The first active overlay of the loaded scenes, kept while it lives; null when there is none.
   static QZPfUIInternetCheckerBase* Instance();
 
   virtual void InitializeWith(bool /*blockWithNoInternet*/, float /*initialDelay*/) {}

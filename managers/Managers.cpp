@@ -1,8 +1,7 @@
 #include "managers/Managers.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/device/Screen.h"
 #include "foundation/Define.h"
 #include "foundation/MyDebug.h"
@@ -10,26 +9,20 @@
 
 REGISTER_COMPONENT(Managers);
 
-tb::Handle<Managers> Managers::_instance;
-
 Managers* Managers::Instance() {
-  if (Managers* hub = _instance.Get()) return hub;
-  if (!tb::Engine::HasCurrent()) return nullptr;
-  Managers* found = tb::Engine::Current().FindObjectOfType<Managers>();
-  if (!found) return nullptr;
-  _instance = found;
-  found->_Initialize();
+  if (Managers* hub = tb::SceneSingleton<Managers>::Held()) return hub;
+  // Found before its own Awake (another object's Awake asked first): set up now.
+  Managers* found = tb::SceneSingleton<Managers>::Get();
+  if (found) found->_Initialize();
   return found;
 }
 
 void Managers::Awake() {
-  Managers* current = _instance.Get();
-  if (!current) {
-    _instance = this;
-    _Initialize();
-  } else if (current != this) {
+  if (!tb::SceneSingleton<Managers>::Claim(this)) {
     tb::Destroy(object());
+    return;
   }
+  _Initialize();
 }
 
 template <class M>

@@ -77,8 +77,6 @@ class Managers : public tb::Component {
   template <class M>
   void _Fetch(tb::Handle<M>& slot, const char* name);
 
-  static tb::Handle<Managers> _instance;
-
   tb::Handle<tb::Transform> _mapRoot;
   tb::Handle<LevelManager> _level;
   tb::Handle<ArchiveManager> _archive;

@@ -11,6 +11,7 @@ namespace tb {
 
 class Animators : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Animators;
   void Add(Animator* animator);
   void Tweens() override;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/render/Asset.h"
+#include "engine/core/FieldReading.h"
 #include "engine/render/ColorField.h"
 
 namespace tb {
@@ -12,7 +12,9 @@ namespace {
 
 bool ReadNumber(const Json& j, float& v, LoadContext& ctx) {
   if (j.is_number()) {
-    v = j.get<float>();
+    double d = 0;
+    if (!ReadReal(j, std::numeric_limits<float>::max(), d, ctx)) return false;
+    v = static_cast<float>(d);
     return true;
   }
   if (j == "inf" || j == "-inf") {
@@ -92,11 +94,11 @@ bool FieldTraits<AnimationCurve>::Read(const Json& j, AnimationCurve& c, LoadCon
   return true;
 }
 
-Json FieldTraits<AnimationCurve>::Write(const AnimationCurve& c) {
+void FieldTraits<AnimationCurve>::Write(const AnimationCurve& c, Json& out) {
   Json keys = Json::array();
   for (const Keyframe& k : c.keys())
     keys.push_back(Json::array({k.time, k.value, WriteNumber(k.inTangent), WriteNumber(k.outTangent)}));
-  return Json{
+  out = Json{
       {"keys", std::move(keys)}, {"preWrapMode", WrapName(c.preWrapMode)}, {"postWrapMode", WrapName(c.postWrapMode)}};
 }
 
@@ -138,12 +140,12 @@ bool FieldTraits<Gradient>::Read(const Json& j, Gradient& g, LoadContext& ctx) {
   return true;
 }
 
-Json FieldTraits<Gradient>::Write(const Gradient& g) {
+void FieldTraits<Gradient>::Write(const Gradient& g, Json& out) {
   Json colors = Json::array(), alphas = Json::array();
   for (const GradientColorKey& k : g.colorKeys())
-    colors.push_back(Json{{"color", FieldTraits<Color>::Write(k.color)}, {"time", k.time}});
+    colors.push_back(Json{{"color", WriteField(k.color)}, {"time", k.time}});
   for (const GradientAlphaKey& k : g.alphaKeys()) alphas.push_back(Json{{"alpha", k.alpha}, {"time", k.time}});
-  return Json{{"colorKeys", std::move(colors)}, {"alphaKeys", std::move(alphas)}};
+  out = Json{{"colorKeys", std::move(colors)}, {"alphaKeys", std::move(alphas)}};
 }
 
 }  // namespace tb

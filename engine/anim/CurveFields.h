@@ -15,14 +15,14 @@ namespace tb {
 template <>
 struct FieldTraits<AnimationCurve> {
   static bool Read(const Json& j, AnimationCurve& c, LoadContext& ctx);
-  static Json Write(const AnimationCurve& c);
+  static void Write(const AnimationCurve& c, Json& out);
   static void Copy(const AnimationCurve& s, AnimationCurve& d, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldTraits<Gradient> {
   static bool Read(const Json& j, Gradient& g, LoadContext& ctx);
-  static Json Write(const Gradient& g);
+  static void Write(const Gradient& g, Json& out);
   static void Copy(const Gradient& s, Gradient& d, const CloneMap&) { d = s; }
 };
 

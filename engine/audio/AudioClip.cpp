@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/FieldReading.h"
+
 namespace tb {
 
 bool AudioClip::Read(const Json& j, AudioClip& c, LoadContext& ctx) {
@@ -14,6 +16,10 @@ bool AudioClip::Read(const Json& j, AudioClip& c, LoadContext& ctx) {
     return ctx.Fail("must be a finite number of seconds, 0 or more");
   }
   return true;
+}
+
+void AudioClip::Write(const AudioClip& c, Json& out) {
+  out = Json{{"name", c.name}, {"length", c.length}, {"frequency", c.frequency}, {"channels", c.channels}};
 }
 
 }  // namespace tb

@@ -2,7 +2,7 @@
 // recorder logs it. File form ("Audio/Click") or inline: {"name": "Click", "length": 0.25}
 #pragma once
 
-#include "engine/render/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace tb {
 
@@ -16,9 +16,7 @@ class AudioClip : public Asset {
   int channels = 2;
 
   static bool Read(const Json& j, AudioClip& c, LoadContext& ctx);
-  static Json Write(const AudioClip& c) {
-    return Json{{"name", c.name}, {"length", c.length}, {"frequency", c.frequency}, {"channels", c.channels}};
-  }
+  static void Write(const AudioClip& c, Json& out);
 };
 
 }  // namespace tb

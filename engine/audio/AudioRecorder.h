@@ -24,6 +24,7 @@ struct AudioEvent {
 
 class AudioRecorder : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Audio;
   const std::vector<AudioEvent>& events() const { return events_; }
   // Events of `kind`, for `clip` when it is not empty.
   int Count(AudioEvent::Kind kind, std::string_view clip = {}) const;

@@ -1,6 +1,7 @@
 // A function bound to an optional owner: once the owner is destroyed the
 // callback does nothing. Exceptions escaping the function are caught, logged
-// and swallowed, so one bad listener cannot stop the caller.
+// naming the owner ("Object/Type" for a component) and swallowed, so one bad
+// listener cannot stop the caller.
 #pragma once
 
 #include <exception>
@@ -52,8 +53,12 @@ class Callback {
 
   void operator()(Args... args) const {
     if (!Callable()) return;
-    Object* o = owner_.Get();
-    Guarded(o ? o->name() : std::string("callback"), [&] { fn_(args...); });
+    try {
+      fn_(args...);
+    } catch (...) {
+      const Object* o = owner_.Get();  // named only when something went wrong
+      LogCurrentException(o ? o->DebugName() : std::string("an unbound callback"));
+    }
   }
 
  private:

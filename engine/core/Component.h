@@ -23,7 +23,7 @@ class Component : public Object {
 
   SceneObject* object() const { return object_; }
   Transform* transform() const;
-  const ComponentType& type() const { return *type_; }
+  const ComponentType& componentType() const { return *type_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
@@ -58,7 +58,7 @@ class Component : public Object {
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
   // "Object/Type", for logs.
-  std::string DebugName() const;
+  std::string DebugName() const override;
 
  private:
   friend class Engine;
@@ -72,6 +72,7 @@ class Component : public Object {
   bool started_ = false;
   bool on_ = false;  // OnEnable ran without a matching OnDisable
   bool destroy_queued_ = false;
+  bool dying_ = false;  // inside its destroy
 };
 
 }  // namespace tb

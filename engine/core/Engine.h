@@ -2,10 +2,11 @@
 // routines, delayed calls, destroys, scene loads and engine systems.
 //
 // One Step, in order: pending scene load -> input -> Start of new components
-// -> fixed steps (FixedUpdate, physics and contacts) -> Update -> main-thread
-// queue -> routines waiting for a frame or seconds, then delayed calls ->
-// tweens -> LateUpdate -> present -> routines waiting for the end of the
-// frame -> deferred destroys.
+// -> fixed steps (FixedUpdate, physics and contacts; at most 8 per frame, a
+// longer frame drops the backlog) -> Update -> main-thread queue -> routines
+// waiting for a frame or seconds, then delayed calls -> tweens -> LateUpdate
+// -> present -> routines waiting for the end of the frame -> deferred
+// destroys.
 //
 // Lifecycle: Awake runs inside Instantiate/AddComponent for active objects
 // (priority order, then tree order), each followed by OnEnable when the
@@ -16,12 +17,31 @@
 // Destroy is deferred to the end of the frame; handles read null once an
 // object is destroyed; memory is freed only between frames, so raw pointers
 // held during one call stay valid for that call.
+//
+// Tree edits inside lifecycle callbacks: every walk (activation,
+// deactivation, destruction) checks each object's state again right before
+// each callback, so an OnDisable may re-parent or re-activate objects of the
+// walk (a pool taking its object back) and a component never updates after
+// its OnDisable without a new OnEnable. An object being destroyed is
+// destroyed whole: re-parenting it, or into it, is refused with an error, and
+// setting it active has no effect.
+// An object or component queued for destroy (Destroy inside its own Awake,
+// say), and everything below it, gets no further Awake or OnEnable, and so
+// no Start; what was already enabled keeps running (Start, Update) until the
+// destroy takes effect at the end of the frame. Validate() checks these
+// invariants; the test fixtures call it after every frame step.
+//
+// Delayed calls (Invoke) run in scaled seconds unless unscaled, never in the
+// frame they were made in. A call bound to a component or object lives like
+// a routine on it: it is dropped when that object is deactivated or destroyed
+// before it is due, and refused (a warning) when the object is inactive.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -34,6 +54,21 @@
 #include "engine/core/Time.h"
 
 namespace tb {
+
+// Engine systems run in this fixed order within each frame phase, whatever
+// order they were first asked for in. Each system names its place as
+// `static constexpr SystemOrder kOrder`.
+enum class SystemOrder : int {
+  Input = 0,        // InputSystem: samples the pointer (input phase)
+  Physics = 10,     // PhysicsWorld: bodies and contacts (fixed steps)
+  Tweens = 20,      // TweenSystem (tween phase)
+  Animators = 30,   // Animators, after tweens: an animated property wins (tween phase)
+  CameraRigs = 40,  // FreeLookRigs: cameras follow their targets (present phase)
+  Particles = 50,   // ParticleSystems (present phase)
+  Audio = 60,       // AudioRecorder (present phase)
+  Devices = 90,     // Haptics, Screen: device stand-ins that only record, no frame hooks
+  Caches = 100,     // asset caches: no frame hooks
+};
 
 // A service that takes part in the frame (physics, input, tweens, ...).
 class EngineSystem {
@@ -60,9 +95,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
+  // The running engine. Without one this is a fatal error naming the caller.
+  static Engine& Current(std::source_location caller = std::source_location::current());
   static bool HasCurrent();
 
+  static constexpr int kMaxFixedSteps = 8;
   void Step(double unscaled_delta);
   void StepFrames(int count, double unscaled_delta) {
     for (int i = 0; i < count; ++i) Step(unscaled_delta);
@@ -116,22 +153,27 @@ class Engine {
   // Thread-safe: runs on the main thread in the next Update phase.
   void Post(std::function<void()> fn);
 
-  // App notifications.
+  // App notifications, to the awoken components of active objects.
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
-  void Quit();  // quit callbacks, then every object is destroyed
+  void Quit();  // quit callbacks; the objects are destroyed with the engine
   bool quitRequested() const { return quit_; }
 
   template <class S>
   S& System() {
     auto it = systems_by_type_.find(typeid(S));
     if (it != systems_by_type_.end()) return *static_cast<S*>(it->second);
+    static_assert(std::is_same_v<decltype(S::kOrder), const SystemOrder>, "a system names its SystemOrder kOrder");
     auto s = std::make_unique<S>();
     S* raw = s.get();
     systems_by_type_[typeid(S)] = raw;
-    systems_.push_back(std::move(s));
+    AddSystem(std::move(s), S::kOrder);
     return *raw;
   }
+
+  // The broken invariants of objects, components, handles and routines, one
+  // line each; empty when all hold. For tests and debug tools, between frames.
+  std::vector<std::string> Validate() const;
 
   // Internal: called by SceneObject and Component.
   void OnAttached(Component* c);
@@ -146,23 +188,55 @@ class Engine {
     std::uint64_t since_frame;
     bool unscaled;
     Callback<> fn;
+    Handle<SceneObject> host;              // the owner's object, for bound calls
+    std::uint32_t host_deactivations = 0;  // the host's count when the call was made
+  };
+  struct OrderedSystem {
+    SystemOrder order;
+    std::unique_ptr<EngineSystem> system;
   };
 
-  SceneObject* InstantiateTrees(const std::vector<const SceneObject*>& sources, SceneObject* parent,
-                                bool world_position_stays, bool clone_suffix, std::vector<SceneObject*>* out);
-  void Activate(SceneObject* object);
-  void Deactivate(SceneObject* object);
-  void RunAwakeAndEnable(std::vector<Component*>& components);
-  static void Refresh(Component* c);
-  void CallHook(Component* c, void (Component::*hook)(), const char* name);
-  void RunUpdaters(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+  // Pre-order list of a subtree.
+  static void Collect(SceneObject* root, std::vector<SceneObject*>& out);
+  static bool ByPriority(const Component* a, const Component* b);
+  static bool QueuedForDestroy(const SceneObject* o);
+  void AddSystem(std::unique_ptr<EngineSystem> system, SystemOrder order);
+  // Over the systems as the phase began: one made by a hook joins in the
+  // next phase, wherever its order puts it.
+  template <class Hook>
+  void ForEachSystem(Hook hook) {
+    phase_systems_.clear();
+    for (const OrderedSystem& s : systems_) phase_systems_.push_back(s.system.get());
+    for (EngineSystem* s : phase_systems_) (s->*hook)();
+  }
+
+  // Frame (EngineFrame.cpp).
+  void RunFixedSteps();
+  template <void (Component::*kHook)()>
+  void RunUpdaters(std::vector<Component*>& list, const char* name);
+  void RunPosted();
   void MergePending();
   void RunStarts();
   void RunDelayedCalls();
+
+  // Lifecycle walks (EngineLifecycle.cpp).
+  void Activate(SceneObject* object);
+  void Deactivate(SceneObject* object);
+  void RunAwakeAndEnable(std::vector<Component*>& components);
+  void Enable(Component* c);
+  void Disable(Component* c);
+  static void Refresh(Component* c);
+  void CallHook(Component* c, void (Component::*hook)(), const char* name);
+
+  // Destroys (EngineDestroy.cpp).
   void RunDeferredDestroys();
   void FreeGraveyard();
   void DestroyObjectNow(SceneObject* object);
   void DestroyComponentNow(Component* c);
+
+  // Objects and scenes (EngineScene.cpp).
+  SceneObject* InstantiateTrees(const std::vector<const SceneObject*>& sources, SceneObject* parent,
+                                bool world_position_stays, bool clone_suffix);
   void ForEachLive(const char* hook, const std::function<void(Component*)>& fn);
 
   Engine* previous_ = nullptr;  // an engine made while another runs replaces it until destroyed
@@ -191,7 +265,8 @@ class Engine {
   std::mutex posted_mutex_;
   std::vector<std::function<void()>> posted_;
 
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<OrderedSystem> systems_;
+  std::vector<EngineSystem*> phase_systems_;
   std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;
 };
 

@@ -1,27 +1,31 @@
 // One declaration of a type's serialized fields serves loading from
 // templates, cloning, reference remapping and debug dumps:
 //   static void Describe(Fields<Spinner>& f) { f.Add("speed", &Spinner::speed); }
-// Value kinds plug in by specialising FieldTraits<V>.
+// Value kinds plug in by specialising FieldTraits<V>:
+//   static bool Read(const Json&, V&, LoadContext&);  static void Write(const V&, Json& out);
+//   static void Copy(const V& source, V& target, const CloneMap&);
+// This header only declares the JSON type, so that every component header
+// stays light; the kinds below read and write through functions compiled
+// once in Fields.cpp. Code that handles JSON itself includes FieldReading.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <glm/fwd.hpp>
 #include <limits>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/math/Euler.h"
+#include "engine/storage/JsonFwd.h"
 
 namespace tb {
 
-using Json = nlohmann::ordered_json;
-
-class Object;
+class Resources;
 class SceneObject;
 
 // Source object -> its counterpart in a clone.
@@ -33,14 +37,17 @@ struct CloneMap {
   }
 };
 
-// State of one template file being read: where we are (for errors) and the
-// references still to resolve once the whole tree exists.
+// State of one template file being read: where we are (for errors), the
+// references still to resolve once the whole tree exists, and what they
+// resolve against.
 class LoadContext {
  public:
   std::string file;
   std::vector<std::string> where;  // JSON pointer segments
   std::string error;               // first error, "file:/pointer: message"
   std::vector<std::function<bool()>> deferred;
+  Resources* resources = nullptr;  // loads {"template": path} references
+  std::vector<SceneObject*> tops;  // the file's top objects, for {"ref": path}
 
   std::string Where() const {
     std::string p;
@@ -60,12 +67,12 @@ class LoadContext {
 };
 
 template <class V, class Enable = void>
-struct FieldTraits;  // Read(json, V&, ctx) -> bool; Write(const V&) -> Json; Copy(src, dst, map)
+struct FieldTraits;
 
 struct FieldOps {
   std::string name;
   std::function<bool(void*, const Json&, LoadContext&)> load;
-  std::function<Json(const void*)> dump;
+  std::function<void(const void*, Json&)> dump;
   std::function<void(const void*, void*, const CloneMap&)> copy;
 };
 
@@ -76,14 +83,19 @@ struct FieldTable {
       if (f.name == name) return &f;
     return nullptr;
   }
+  // Adds `op` unless its name is taken or reserved by templates ("type",
+  // "enabled"); a refused field is logged, naming `owner`.
+  void Add(FieldOps op, std::string_view owner);
   // Reads every key of `object` except those in `skip`; unknown keys fail.
   bool Load(void* target, const Json& object, LoadContext& ctx,
             std::initializer_list<std::string_view> skip = {}) const;
-  Json Dump(const void* source) const;
+  void Dump(const void* source, Json& out) const;
   void Copy(const void* source, void* target, const CloneMap& map) const {
     for (const FieldOps& f : fields) f.copy(source, target, map);
   }
 };
+
+std::string Demangle(const char* mangled);
 
 template <class T>
 class Fields {
@@ -94,13 +106,15 @@ class Fields {
   Fields& Add(std::string name, V C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     using Tr = FieldTraits<V>;
-    table_.fields.push_back(FieldOps{
-        std::move(name),
-        [member](void* p, const Json& j, LoadContext& ctx) { return Tr::Read(j, static_cast<T*>(p)->*member, ctx); },
-        [member](const void* p) { return Tr::Write(static_cast<const T*>(p)->*member); },
-        [member](const void* s, void* d, const CloneMap& m) {
-          Tr::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, m);
-        }});
+    table_.Add(FieldOps{std::move(name),
+                        [member](void* p, const Json& j, LoadContext& ctx) {
+                          return Tr::Read(j, static_cast<T*>(p)->*member, ctx);
+                        },
+                        [member](const void* p, Json& out) { Tr::Write(static_cast<const T*>(p)->*member, out); },
+                        [member](const void* s, void* d, const CloneMap& m) {
+                          Tr::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, m);
+                        }},
+               Demangle(typeid(T).name()));
     return *this;
   }
 
@@ -112,15 +126,16 @@ class Fields {
     Fields<B> f(base);
     B::Describe(f);
     for (FieldOps& op : base.fields) {
-      table_.fields.push_back(
+      table_.Add(
           FieldOps{op.name,
                    [l = op.load](void* p, const Json& j, LoadContext& ctx) {
                      return l(static_cast<B*>(static_cast<T*>(p)), j, ctx);
                    },
-                   [d = op.dump](const void* p) { return d(static_cast<const B*>(static_cast<const T*>(p))); },
+                   [d = op.dump](const void* p, Json& out) { d(static_cast<const B*>(static_cast<const T*>(p)), out); },
                    [c = op.copy](const void* s, void* t, const CloneMap& m) {
                      c(static_cast<const B*>(static_cast<const T*>(s)), static_cast<B*>(static_cast<T*>(t)), m);
-                   }});
+                   }},
+          Demangle(typeid(T).name()));
     }
     return *this;
   }
@@ -129,45 +144,130 @@ class Fields {
   FieldTable& table_;
 };
 
+// The class whose Describe a type uses: its own, or the one it inherits
+// from the nearest base that has one (void when there is none).
 template <class S>
-concept Described = requires(Fields<S>& f) {
-  S::Describe(f);
+struct DescribedAs {
+  using type = void;
 };
+template <class S>
+requires requires { &S::Describe; }
+struct DescribedAs<S> {
+  template <class D>
+  static D Owner(void (*)(Fields<D>&));
+  using type = decltype(Owner(&S::Describe));
+};
+
+template <class S>
+concept Described = !std::is_void_v<typename DescribedAs<S>::type>;
+
+// Fills `table` from S's Describe, or from the nearest base's when S has
+// none of its own, so that a subclass never silently loses its fields.
+template <class S>
+void DescribeInto(FieldTable& table) {
+  using D = typename DescribedAs<S>::type;
+  Fields<S> f(table);
+  if constexpr (std::is_same_v<D, S>)
+    S::Describe(f);
+  else if constexpr (!std::is_void_v<D>)
+    f.template Inherit<D>();
+}
 
 template <class S>
 const FieldTable& FieldTableOf() {
   static const FieldTable table = [] {
     FieldTable t;
-    Fields<S> f(t);
-    S::Describe(f);
+    DescribeInto<S>(t);
     return t;
   }();
   return table;
 }
 
+// ---- Readers and writers shared by the value kinds (Fields.cpp) ----
+// Each reader fails through ctx with a message at the current place.
+
+bool ReadBool(const Json& j, bool& v, LoadContext& ctx);
+bool ReadString(const Json& j, std::string& v, LoadContext& ctx);
+// An integer in [min, max]; values that only fit 64 bits unsigned go to ReadUnsigned.
+bool ReadSigned(const Json& j, std::int64_t min, std::int64_t max, std::int64_t& v, LoadContext& ctx);
+bool ReadUnsigned(const Json& j, std::uint64_t max, std::uint64_t& v, LoadContext& ctx);
+// A finite number no larger in magnitude than `limit`.
+bool ReadReal(const Json& j, double limit, double& v, LoadContext& ctx);
+// An array of exactly n finite float-range numbers.
+bool ReadFloats(const Json& j, float* v, int n, LoadContext& ctx);
+// An array: `resize` gets its length first, then `element` each entry (with its index on ctx).
+bool ReadArray(const Json& j, LoadContext& ctx, const std::function<void(std::size_t)>& resize,
+               const std::function<bool(std::size_t, const Json&)>& element);
+// An object read through `table`.
+bool ReadObject(const Json& j, const FieldTable& table, void* target, LoadContext& ctx);
+// null, {"ref": path} or {"template": path}; resolved once the file's tree
+// exists, when `bind` gets the scene object (it returns an error, or null
+// when bound).
+bool ReadReference(const Json& j, LoadContext& ctx, std::function<const char*(Object*)> bind);
+
+void WriteNull(Json& out);
+void WriteBool(bool v, Json& out);
+void WriteSigned(std::int64_t v, Json& out);
+void WriteUnsigned(std::uint64_t v, Json& out);
+void WriteReal(double v, Json& out);
+void WriteString(const std::string& v, Json& out);
+void WriteFloats(const float* v, int n, Json& out);
+void WriteArray(std::size_t n, const std::function<void(std::size_t, Json&)>& element, Json& out);
+void WriteReference(const Object* target, Json& out);
+
+// The first live component of a scene object that `match` accepts, or null.
+Object* FirstComponentWhere(Object* object, bool (*match)(Object*));
+
 // ---- Value kinds ----
 
+template <>
+struct FieldTraits<bool> {
+  static bool Read(const Json& j, bool& v, LoadContext& ctx) { return ReadBool(j, v, ctx); }
+  static void Write(bool v, Json& out) { WriteBool(v, out); }
+  static void Copy(bool s, bool& d, const CloneMap&) { d = s; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+  static bool Read(const Json& j, std::string& v, LoadContext& ctx) { return ReadString(j, v, ctx); }
+  static void Write(const std::string& v, Json& out) { WriteString(v, out); }
+  static void Copy(const std::string& s, std::string& d, const CloneMap&) { d = s; }
+};
+
 template <class V>
-struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<V, std::string>>> {
+struct FieldTraits<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+  using L = std::numeric_limits<V>;
   static bool Read(const Json& j, V& v, LoadContext& ctx) {
-    if constexpr (std::is_same_v<V, bool>) {
-      if (!j.is_boolean()) return ctx.Fail("expected true or false");
-    } else if constexpr (std::is_same_v<V, std::string>) {
-      if (!j.is_string()) return ctx.Fail("expected a string");
-    } else if constexpr (std::is_integral_v<V>) {
-      if (!j.is_number_integer()) return ctx.Fail("expected an integer");
-      const auto n = j.get<std::int64_t>();
-      if (n < static_cast<std::int64_t>(std::numeric_limits<V>::lowest()) ||
-          (n > 0 && static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
-        return ctx.Fail("integer out of range");
+    if constexpr (std::is_signed_v<V>) {
+      std::int64_t n = 0;
+      if (!ReadSigned(j, L::lowest(), L::max(), n, ctx)) return false;
+      v = static_cast<V>(n);
     } else {
-      if (!j.is_number()) return ctx.Fail("expected a number");
+      std::uint64_t n = 0;
+      if (!ReadUnsigned(j, L::max(), n, ctx)) return false;
+      v = static_cast<V>(n);
     }
-    v = j.get<V>();
     return true;
   }
-  static Json Write(const V& v) { return Json(v); }
-  static void Copy(const V& s, V& d, const CloneMap&) { d = s; }
+  static void Write(V v, Json& out) {
+    if constexpr (std::is_signed_v<V>)
+      WriteSigned(v, out);
+    else
+      WriteUnsigned(v, out);
+  }
+  static void Copy(V s, V& d, const CloneMap&) { d = s; }
+};
+
+template <class V>
+struct FieldTraits<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+  static bool Read(const Json& j, V& v, LoadContext& ctx) {
+    double d = 0;
+    if (!ReadReal(j, std::numeric_limits<V>::max(), d, ctx)) return false;
+    v = static_cast<V>(d);
+    return true;
+  }
+  static void Write(V v, Json& out) { WriteReal(v, out); }
+  static void Copy(V s, V& d, const CloneMap&) { d = s; }
 };
 
 template <class E>
@@ -179,61 +279,39 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     v = static_cast<E>(u);
     return true;
   }
-  static Json Write(const E& v) { return Json(static_cast<U>(v)); }
-  static void Copy(const E& s, E& d, const CloneMap&) { d = s; }
+  static void Write(E v, Json& out) { FieldTraits<U>::Write(static_cast<U>(v), out); }
+  static void Copy(E s, E& d, const CloneMap&) { d = s; }
 };
 
-template <int N, class V>
-bool ReadFloats(const Json& j, V& v, LoadContext& ctx) {
-  if (!j.is_array() || j.size() != N) return ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
-  for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) return ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
-    v[i] = j[i].template get<float>();
+// Vectors are arrays of numbers; rotations are written as Euler angles in
+// degrees. Defined in Fields.cpp, where glm is complete.
+#define TB_DECLARE_FIELD_KIND(V)                             \
+  template <>                                                \
+  struct FieldTraits<V> {                                    \
+    static bool Read(const Json& j, V& v, LoadContext& ctx); \
+    static void Write(const V& v, Json& out);                \
+    static void Copy(const V& s, V& d, const CloneMap&);     \
   }
-  return true;
-}
-
-template <class V>
-struct FieldTraits<V, std::enable_if_t<std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> || std::is_same_v<V, Vec4>>> {
-  static bool Read(const Json& j, V& v, LoadContext& ctx) { return ReadFloats<V::length()>(j, v, ctx); }
-  static Json Write(const V& v) {
-    Json a = Json::array();
-    for (int i = 0; i < V::length(); ++i) a.push_back(v[i]);
-    return a;
-  }
-  static void Copy(const V& s, V& d, const CloneMap&) { d = s; }
-};
-
-// Rotations are written as Euler angles in degrees.
-template <>
-struct FieldTraits<Quat> {
-  static bool Read(const Json& j, Quat& q, LoadContext& ctx) {
-    Vec3 e;
-    if (!ReadFloats<3>(j, e, ctx)) return false;
-    q = EulerToQuat(e);
-    return true;
-  }
-  static Json Write(const Quat& q) { return FieldTraits<Vec3>::Write(QuatToEuler(q)); }
-  static void Copy(const Quat& s, Quat& d, const CloneMap&) { d = s; }
-};
+TB_DECLARE_FIELD_KIND(glm::vec2);
+TB_DECLARE_FIELD_KIND(glm::vec3);
+TB_DECLARE_FIELD_KIND(glm::vec4);
+TB_DECLARE_FIELD_KIND(glm::quat);
 
 template <class V>
 struct FieldTraits<std::vector<V>> {
+  // Sized first: handles resolve later through references into the elements.
   static bool Read(const Json& j, std::vector<V>& v, LoadContext& ctx) {
-    if (!j.is_array()) return ctx.Fail("expected an array");
-    v.clear();
-    v.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) v.emplace_back();
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      LoadContext::Scope s(ctx, std::to_string(i));
-      if (!FieldTraits<V>::Read(j[i], v[i], ctx)) return false;
-    }
-    return true;
+    return ReadArray(
+        j, ctx,
+        [&v](std::size_t n) {
+          v.clear();
+          v.resize(n);
+        },
+        [&v, &ctx](std::size_t i, const Json& e) { return FieldTraits<V>::Read(e, v[i], ctx); });
   }
-  static Json Write(const std::vector<V>& v) {
-    Json a = Json::array();
-    for (const V& e : v) a.push_back(FieldTraits<V>::Write(e));
-    return a;
+  static void Write(const std::vector<V>& v, Json& out) {
+    WriteArray(
+        v.size(), [&v](std::size_t i, Json& e) { FieldTraits<V>::Write(v[i], e); }, out);
   }
   static void Copy(const std::vector<V>& s, std::vector<V>& d, const CloneMap& m) {
     d.resize(s.size());
@@ -244,44 +322,32 @@ struct FieldTraits<std::vector<V>> {
 // Plain data structs that describe their own fields.
 template <class S>
 struct FieldTraits<S, std::enable_if_t<Described<S> && !std::is_base_of_v<Object, S>>> {
-  static bool Read(const Json& j, S& v, LoadContext& ctx) {
-    if (!j.is_object()) return ctx.Fail("expected an object");
-    return FieldTableOf<S>().Load(&v, j, ctx);
-  }
-  static Json Write(const S& v) { return FieldTableOf<S>().Dump(&v); }
+  static bool Read(const Json& j, S& v, LoadContext& ctx) { return ReadObject(j, FieldTableOf<S>(), &v, ctx); }
+  static void Write(const S& v, Json& out) { FieldTableOf<S>().Dump(&v, out); }
   static void Copy(const S& s, S& d, const CloneMap& m) { FieldTableOf<S>().Copy(&s, &d, m); }
 };
 
 // Handles: {"ref": "Root/Child"} names an object of the same file (its
 // first segment is a top object's name), {"template": "Prefabs/X"} another
 // template's root; a component handle takes the first matching component.
-SceneObject* ResolveObject(LoadContext& ctx, const Json& spec, std::string& error);
-Object* FirstComponentWhere(SceneObject* object, bool (*match)(Object*));
-Json DescribeReference(const Object* target);
-
 template <class U>
 struct FieldTraits<Handle<U>> {
   static bool Read(const Json& j, Handle<U>& v, LoadContext& ctx) {
     v = {};
-    if (j.is_null()) return true;
-    if (!j.is_object() || !(j.contains("ref") || j.contains("template")))
-      return ctx.Fail("expected null, {\"ref\": path} or {\"template\": path}");
-    ctx.deferred.push_back([&v, spec = j, at = ctx.Where(), &ctx] {
-      std::string error;
-      SceneObject* o = ResolveObject(ctx, spec, error);
-      if (!o) return ctx.FailAt(at, error);
-      if constexpr (std::is_same_v<U, SceneObject> || std::is_same_v<U, Object>) {
+    return ReadReference(j, ctx, [&v](Object* o) -> const char* {
+      if constexpr (std::is_same_v<U, Object>) {
         v = Handle<U>(o);
+      } else if constexpr (std::is_same_v<U, SceneObject>) {
+        v = Handle<U>(dynamic_cast<U*>(o));
       } else {
         Object* c = FirstComponentWhere(o, [](Object* x) { return dynamic_cast<U*>(x) != nullptr; });
-        if (!c) return ctx.FailAt(at, "the referenced object has no component of the field's type");
+        if (!c) return "the referenced object has no component of the field's type";
         v = Handle<U>(dynamic_cast<U*>(c));
       }
-      return true;
+      return nullptr;
     });
-    return true;
   }
-  static Json Write(const Handle<U>& v) { return DescribeReference(v.Get()); }
+  static void Write(const Handle<U>& v, Json& out) { WriteReference(v.Get(), out); }
   static void Copy(const Handle<U>& s, Handle<U>& d, const CloneMap& m) {
     U* target = s.Get();
     if (!target) {
@@ -292,25 +358,5 @@ struct FieldTraits<Handle<U>> {
     d = clone ? Handle<U>(dynamic_cast<U*>(clone)) : s;  // outer references stay
   }
 };
-
-inline bool FieldTable::Load(void* target, const Json& object, LoadContext& ctx,
-                             std::initializer_list<std::string_view> skip) const {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    bool skipped = false;
-    for (std::string_view s : skip) skipped |= (it.key() == s);
-    if (skipped) continue;
-    LoadContext::Scope s(ctx, it.key());
-    const FieldOps* f = Find(it.key());
-    if (!f) return ctx.Fail("unknown field \"" + it.key() + "\"");
-    if (!f->load(target, it.value(), ctx)) return false;
-  }
-  return true;
-}
-
-inline Json FieldTable::Dump(const void* source) const {
-  Json j = Json::object();
-  for (const FieldOps& f : fields) j[f.name] = f.dump(source);
-  return j;
-}
 
 }  // namespace tb

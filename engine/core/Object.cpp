@@ -1,29 +1,44 @@
 #include "engine/core/Object.h"
 
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
 namespace tb {
 
-std::vector<ObjectRegistry::Slot> ObjectRegistry::slots_(1);
+ObjectRegistry::Slot ObjectRegistry::slots_[ObjectRegistry::kCapacity];
+std::uint32_t ObjectRegistry::used_ = 1;
 std::vector<std::uint32_t> ObjectRegistry::free_;
 
 std::uint32_t ObjectRegistry::Add(Object* object) {
+  std::uint32_t index;
   if (!free_.empty()) {
-    std::uint32_t index = free_.back();
+    index = free_.back();
     free_.pop_back();
-    slots_[index].object = object;
-    return index;
+  } else if (used_ < kCapacity) {
+    index = used_++;
+  } else {
+    LogError("more than " + std::to_string(kCapacity - 1) + " scene objects and components live at once");
+    std::abort();
   }
-  slots_.push_back({object, 1});
-  return static_cast<std::uint32_t>(slots_.size() - 1);
+  slots_[index].object = object;
+  return index;
 }
 
 void ObjectRegistry::Remove(std::uint32_t index) {
   Slot& s = slots_[index];
   s.object = nullptr;
-  // Generation 0 is reserved for null handles.
-  if (++s.generation == 0) s.generation = 1;
+  ++s.generation;
   free_.push_back(index);
 }
 
-std::size_t ObjectRegistry::LiveCount() { return slots_.size() - 1 - free_.size(); }
+void ObjectRegistry::Validate(std::vector<std::string>& problems) {
+  for (std::uint32_t i = 1; i < used_; ++i) {
+    const Object* o = slots_[i].object;
+    if (o && o->handle_index() != i) problems.push_back(o->DebugName() + ": a handle slot points at it, not its own");
+  }
+}
+
+std::size_t ObjectRegistry::LiveCount() { return used_ - 1 - free_.size(); }
 
 }  // namespace tb

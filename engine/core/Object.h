@@ -11,26 +11,35 @@ namespace tb {
 
 class Object;
 
-// One slot per live object. Index 0 is never used, so a zeroed handle is null.
+// One slot per live object. Index 0 is never handed out, so a zeroed handle
+// is null. The table sits at a fixed address in the core library, so that a
+// handle dereference is two loads (its slot, then the object) with no table
+// pointer to fetch first; its pages are only touched as slots are used.
 class ObjectRegistry {
  public:
   struct Slot {
     Object* object = nullptr;
-    std::uint32_t generation = 1;
+    std::uint32_t generation = 0;  // bumped on each removal; a stale handle's differs
   };
+  // Live scene objects and components at once; beyond it is a fatal error.
+  static constexpr std::uint32_t kCapacity = 1u << 20;
+
   static std::uint32_t Add(Object* object);
   static void Remove(std::uint32_t index);
   // Every handle's index came from a slot, and slots never go away: no bounds
-  // check. Slot 0 has generation 1 and null handles generation 0.
+  // check. Slot 0 never holds an object, so null handles read null.
   static Object* Get(std::uint32_t index, std::uint32_t generation) {
     const Slot& s = slots_[index];
     return s.generation == generation ? s.object : nullptr;
   }
   static std::uint32_t GenerationOf(std::uint32_t index) { return slots_[index].generation; }
   static std::size_t LiveCount();
+  // Every slot in use points at a live object that knows its slot.
+  static void Validate(std::vector<std::string>& problems);
 
  private:
-  static std::vector<Slot> slots_;
+  static Slot slots_[kCapacity];
+  static std::uint32_t used_;  // slots handed out so far, slot 0 included
   static std::vector<std::uint32_t> free_;
 };
 
@@ -43,6 +52,8 @@ class Object {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
+  // Who this is in logs: a component says "Object/Type".
+  virtual std::string DebugName() const { return name_; }
 
   std::uint32_t handle_index() const { return index_; }
   std::uint32_t handle_generation() const { return index_ ? ObjectRegistry::GenerationOf(index_) : 0; }

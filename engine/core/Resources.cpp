@@ -1,9 +1,11 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/FieldReading.h"
 #include "engine/core/SceneObject.h"
 
 #ifndef TB_CONTENT_DIR
@@ -12,13 +14,6 @@
 
 namespace tb {
 namespace {
-
-// The file being read, for references by path inside it.
-struct FileScope {
-  std::vector<SceneObject*> tops;
-  Resources* resources;
-};
-thread_local FileScope* g_file = nullptr;
 
 bool SafeResourcePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
@@ -34,38 +29,6 @@ bool SafeResourcePath(std::string_view path) {
 }
 
 }  // namespace
-
-SceneObject* ResolveObject(LoadContext& ctx, const Json& spec, std::string& error) {
-  (void)ctx;
-  if (!g_file) {
-    error = "references can only be resolved while a file loads";
-    return nullptr;
-  }
-  if (spec.contains("template")) {
-    if (!spec["template"].is_string()) {
-      error = "\"template\" must be a path";
-      return nullptr;
-    }
-    const std::string path = spec["template"].get<std::string>();
-    SceneObject* t = g_file->resources->Load(path);
-    if (!t) error = "referenced template \"" + path + "\" is missing or broken";
-    return t;
-  }
-  if (!spec["ref"].is_string()) {
-    error = "\"ref\" must be a path";
-    return nullptr;
-  }
-  const std::string path = spec["ref"].get<std::string>();
-  const std::size_t slash = path.find('/');
-  const std::string first = path.substr(0, slash);
-  for (SceneObject* top : g_file->tops) {
-    if (top->name() != first) continue;
-    if (slash == std::string::npos) return top;
-    if (SceneObject* o = top->Find(std::string_view(path).substr(slash + 1))) return o;
-  }
-  error = "dangling reference \"" + path + "\"";
-  return nullptr;
-}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 Resources::~Resources() = default;
@@ -176,31 +139,44 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
     LoadContext::Scope s(ctx, "objects");
     for (std::size_t i = 0; i < doc["objects"].size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto o = BuildObject(doc["objects"][i], ctx);
+      auto o = BuildObject(doc["objects"][i], ctx, 1);
       if (!o) return false;
       out.push_back(std::move(o));
     }
   } else {
-    auto o = BuildObject(doc, ctx);
+    auto o = BuildObject(doc, ctx, 1);
     if (!o) return false;
     out.push_back(std::move(o));
   }
-  FileScope file{{}, this};
-  for (auto& o : out) file.tops.push_back(o.get());
-  FileScope* outer = g_file;
-  g_file = &file;
+  ctx.resources = this;
+  for (auto& o : out) ctx.tops.push_back(o.get());
   bool ok = true;
   for (auto& resolve : ctx.deferred)
     if (!resolve()) {
       ok = false;
       break;
     }
-  g_file = outer;
   ctx.deferred.clear();
+  ctx.tops.clear();
   return ok;
 }
 
-std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx) {
+namespace {
+
+// Levels of objects in a tree: 1 for a leaf.
+int Height(const SceneObject& o) {
+  int below = 0;
+  for (const auto& c : o.children()) below = std::max(below, Height(*c));
+  return 1 + below;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx, int depth) {
+  if (depth > kMaxDepth) {
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    return nullptr;
+  }
   if (!node.is_object()) {
     ctx.Fail("an object must be a JSON object");
     return nullptr;
@@ -226,6 +202,10 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
     SceneObject* source = Load(node["instance"].get<std::string>());
     if (!source) {
       ctx.Fail("template \"" + node["instance"].get<std::string>() + "\" is missing or broken");
+      return nullptr;
+    }
+    if (depth - 1 + Height(*source) > kMaxDepth) {
+      ctx.Fail("with this template, objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       return nullptr;
     }
     CloneMap map;
@@ -290,7 +270,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
       return nullptr;
     }
     Transform* t = o->transform();
-    if (!t->type().fields.Load(t->type().self(t), node["transform"], ctx)) return nullptr;
+    if (!t->componentType().fields.Load(t->componentType().self(t), node["transform"], ctx)) return nullptr;
   }
   if (node.contains("children")) {
     LoadContext::Scope s(ctx, "children");
@@ -301,7 +281,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto child = BuildObject(list[i], ctx);
+      auto child = BuildObject(list[i], ctx, depth + 1);
       if (!child) return nullptr;
       o->AddChildDetached(std::move(child));
     }

@@ -7,7 +7,11 @@
 //    "transform": {"position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1]},
 //    "components": [{"type": "Spinner", "enabled": true, "speed": 90}],
 //    "children": [ ... , {"instance": "Prefabs/Other", "name": "...", "transform": {...}}]}
-// A scene file ("Scenes/name") is {"objects": [tree, ...]}.
+// A scene file ("Scenes/name") is {"objects": [tree, ...]}. Objects nest at
+// most kMaxDepth levels, counting those of the templates they instance: far
+// beyond any real template, and well within the stack the loader recurses on.
+// Number fields must be finite and fit their type: anything else is an error
+// naming the field, never a wrapped or infinite value.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +30,8 @@ class SceneObject;
 
 class Resources {
  public:
+  static constexpr int kMaxDepth = 256;
+
   explicit Resources(std::filesystem::path root = {});
   ~Resources();
 
@@ -59,7 +65,7 @@ class Resources {
   };
   Entry* LoadEntry(std::string_view path, bool scene);
   bool BuildTrees(const Json& doc, LoadContext& ctx, bool scene, std::vector<std::unique_ptr<SceneObject>>& out);
-  std::unique_ptr<SceneObject> BuildObject(const Json& node, LoadContext& ctx);
+  std::unique_ptr<SceneObject> BuildObject(const Json& node, LoadContext& ctx, int depth);
 
   std::filesystem::path root_;
   std::map<std::string, Entry, std::less<>> cache_;

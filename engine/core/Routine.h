@@ -9,9 +9,10 @@
 // one frame), WaitRealSeconds (unscaled, same rule), NextFrame, EndOfFrame,
 // and `co_await` on another routine: if it has finished, the waiter goes on
 // without suspending; otherwise it resumes in the same frame, right when the
-// other finishes. If the awaited routine is stopped instead, its waiters are
-// stopped too (their guards run): a sequence never goes on past a step that
-// did not happen. `co_await Child()` starts Child on the waiter's host.
+// other finishes. If the awaited routine is stopped instead, or fails (its
+// body throws: logged), its waiters are stopped too (their guards run): a
+// sequence never goes on past a step that did not happen. `co_await Child()`
+// starts Child on the waiter's host.
 #pragma once
 
 #include <coroutine>
@@ -71,6 +72,8 @@ class RoutineHandle {
   RoutineHandle() = default;
   RoutineHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
   bool Running() const;
+  // Ended by throwing (until its slot's next routine fails).
+  bool Failed() const;
   explicit operator bool() const { return Running(); }
   void Stop() const;
   std::uint32_t index() const { return index_; }
@@ -99,7 +102,7 @@ inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
 
 struct RoutineAwaiter {
   RoutineHandle target;
-  bool await_ready() const noexcept { return !target.Running(); }
+  bool await_ready() const noexcept { return !target.Running() && !target.Failed(); }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Json.h"
 
 namespace tb {
 
@@ -87,6 +88,11 @@ void SceneObject::SetParent(SceneObject* parent, bool world_position_stays) {
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   if (parent && parent->live_ != live_) return;
+  if (dying_ || (parent && parent->dying_)) {
+    LogError("cannot re-parent " + Path() +
+             (dying_ ? " while it is being destroyed" : " into an object being destroyed"));
+    return;
+  }
   const Vec3 pos = transform_->position();
   const Quat rot = transform_->rotation();
   const Vec3 scale = transform_->lossyScale();
@@ -147,8 +153,9 @@ Json SceneObject::Dump() const {
   Json comps = Json::array();
   for (const auto& c : components_) {
     if (!c->alive()) continue;
-    Json cj = c->type().fields.Dump(c->type().const_self(c.get()));
-    cj["type"] = c->type().name;
+    Json cj;
+    c->componentType().fields.Dump(c->componentType().const_self(c.get()), cj);
+    cj["type"] = c->componentType().name;
     comps.push_back(std::move(cj));
   }
   j["components"] = std::move(comps);
@@ -195,11 +202,11 @@ std::unique_ptr<SceneObject> SceneObject::CloneStructure(const SceneObject& src,
     if (!c->alive()) continue;
     Component* copy = nullptr;
     if (c.get() == src.transform_) {
-      copy = &c->type() == o->transform_->type_ ? o->transform_ : o->ReplaceTransform(c->type());
+      copy = &c->componentType() == o->transform_->type_ ? o->transform_ : o->ReplaceTransform(c->componentType());
     } else {
-      copy = o->AddComponent(c->type());
+      copy = o->AddComponent(c->componentType());
       if (!copy) {
-        LogError("cannot copy component " + c->type().name + " of " + src.name());
+        LogError("cannot copy component " + c->componentType().name + " of " + src.name());
         continue;
       }
     }
@@ -214,23 +221,8 @@ std::unique_ptr<SceneObject> SceneObject::CloneStructure(const SceneObject& src,
 void SceneObject::CopyFields(const ClonePairs& pairs, const CloneMap& map) {
   for (const auto& [src, dst] : pairs) {
     dst->enabled_ = src->enabled_;
-    src->type().fields.Copy(src->type().const_self(src), dst->type().self(dst), map);
+    src->componentType().fields.Copy(src->componentType().const_self(src), dst->componentType().self(dst), map);
   }
-}
-
-// Reference helpers used by the handle field kind.
-Object* FirstComponentWhere(SceneObject* object, bool (*match)(Object*)) {
-  for (const auto& c : object->components())
-    if (c->alive() && match(c.get())) return c.get();
-  return nullptr;
-}
-
-Json DescribeReference(const Object* target) {
-  if (!target) return nullptr;
-  if (auto* o = dynamic_cast<const SceneObject*>(target)) return Json{{"ref", o->Path()}};
-  if (auto* c = dynamic_cast<const Component*>(target))
-    return Json{{"ref", c->object() ? c->object()->Path() : ""}, {"component", c->type().name}};
-  return nullptr;
 }
 
 }  // namespace tb

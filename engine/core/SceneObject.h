@@ -41,6 +41,7 @@ class SceneObject : public Object {
   SceneObject* child(int index) const;
   // Child by name or by a path "A/B/C" of names.
   SceneObject* Find(std::string_view path) const;
+  // Refused (an error) for an object being destroyed, and into one.
   void SetParent(SceneObject* parent, bool world_position_stays = true);
   SceneObject* root();
   std::string Path() const;  // "Root/Child/..."
@@ -136,7 +137,9 @@ class SceneObject : public Object {
   bool active_in_hierarchy_ = false;
   bool live_ = false;
   bool destroy_queued_ = false;
+  bool dying_ = false;  // inside its destroy walk
   bool survives_load_ = false;
+  std::uint32_t deactivations_ = 0;
   Transform* transform_ = nullptr;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

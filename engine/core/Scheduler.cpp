@@ -11,10 +11,12 @@ Scheduler* Scheduler::current = nullptr;
 
 void Routine::promise_type::unhandled_exception() {
   std::string where = state ? state->host_name : std::string("?");
+  if (state) state->failed = true;
   LogCurrentException("routine on " + where);
 }
 
 bool RoutineHandle::Running() const { return Scheduler::current && Scheduler::current->Get(*this) != nullptr; }
+bool RoutineHandle::Failed() const { return Scheduler::current && Scheduler::current->Failed(*this); }
 
 void RoutineHandle::Stop() const {
   if (Scheduler::current) Scheduler::current->Stop(*this);
@@ -34,7 +36,7 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle h) {
   if (!host) return false;
   started = host->StartRoutine(std::move(child));
   RoutineState* target = Scheduler::current->Get(started);
-  if (!target) return false;  // finished (or refused) at once: go on
+  if (!target && !started.Failed()) return false;  // finished (or refused) at once: go on
   Scheduler::current->Await(self, target);
   return true;
 }
@@ -45,6 +47,11 @@ RoutineState* Scheduler::Get(RoutineHandle handle) const {
   if (handle.index() == 0 || handle.index() >= slots_.size()) return nullptr;
   RoutineState* s = slots_[handle.index()].get();
   return s->in_use && !s->ending && s->generation == handle.generation() ? s : nullptr;
+}
+
+bool Scheduler::Failed(RoutineHandle handle) const {
+  return handle.index() != 0 && handle.index() < slots_.size() &&
+         slots_[handle.index()]->failed_generation == handle.generation();
 }
 
 RoutineState* Scheduler::Allocate() {
@@ -58,10 +65,11 @@ RoutineState* Scheduler::Allocate() {
     slots_.push_back(std::make_unique<RoutineState>());
   }
   RoutineState* s = slots_[index].get();
-  std::uint32_t generation = s->generation;
+  const std::uint32_t generation = s->generation, failed_generation = s->failed_generation;
   *s = RoutineState{};
   s->index = index;
   s->generation = generation;
+  s->failed_generation = failed_generation;
   s->in_use = true;
   ++live_;
   return s;
@@ -79,7 +87,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
   s->h.promise().state = s;
   s->host = &host;
   s->host_object = object;
-  s->host_name = object->name() + "/" + host.type().name;
+  s->host_name = object->name() + "/" + host.componentType().name;
   RoutineHandle handle(s->index, s->generation);
   Resume(s);
   return handle;
@@ -91,7 +99,7 @@ void Scheduler::Resume(RoutineState* s) {
   s->h.resume();
   s->running = false;
   if (s->h.done())
-    End(s, true);
+    End(s, !s->failed);
   else if (s->stop_requested)
     End(s, false);
 }
@@ -103,6 +111,7 @@ void Scheduler::End(RoutineState* s, bool completed) {
     return;
   }
   s->ending = true;
+  if (s->failed) s->failed_generation = s->generation;
   if (s->awaiting) {
     auto& w = s->awaiting->waiters;
     std::erase(w, s);
@@ -123,6 +132,16 @@ void Scheduler::End(RoutineState* s, bool completed) {
       Resume(w);
     else
       End(w, false);
+  }
+}
+
+void Scheduler::Validate(std::vector<std::string>& problems) const {
+  for (std::size_t i = 1; i < slots_.size(); ++i) {
+    const RoutineState* s = slots_[i].get();
+    if (!s->in_use || s->ending) continue;
+    const Component* host = s->host.Get();
+    if (!host || host->object() != s->host_object || !host->object()->activeInHierarchy())
+      problems.push_back("a routine on " + s->host_name + " runs on a dead or inactive host");
   }
 }
 
@@ -165,6 +184,10 @@ void Scheduler::Suspend(RoutineState* s, WaitKind kind, double seconds) {
 }
 
 void Scheduler::Await(RoutineState* waiter, RoutineState* target) {
+  if (!target) {
+    waiter->stop_requested = true;
+    return;
+  }
   waiter->wait = WaitKind::Routine;
   waiter->awaiting = target;
   target->waiters.push_back(waiter);
@@ -174,9 +197,9 @@ bool Scheduler::Ready(const RoutineState& s) const {
   if (time_.frame <= s.since_frame) return false;
   switch (s.wait) {
     case WaitKind::Seconds:
-      return time_.time >= s.until;
+      return Reached(time_.time, s.until);
     case WaitKind::RealSeconds:
-      return time_.unscaled_time >= s.until;
+      return Reached(time_.unscaled_time, s.until);
     default:
       return true;
   }

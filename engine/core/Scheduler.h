@@ -30,6 +30,8 @@ struct RoutineState {
   bool running = false;
   bool stop_requested = false;
   bool ending = false;
+  bool failed = false;                  // its body threw: it ended, but did not complete
+  std::uint32_t failed_generation = 0;  // the last routine of this slot that failed
 };
 
 class Scheduler {
@@ -43,10 +45,15 @@ class Scheduler {
   void StopAllOn(const SceneObject* object);
   void StopEverything();
   RoutineState* Get(RoutineHandle handle) const;
+  // True when the routine has ended by throwing.
+  bool Failed(RoutineHandle handle) const;
   std::size_t LiveCount() const { return live_; }
+  // Every running routine has a live host on an active object.
+  void Validate(std::vector<std::string>& problems) const;
 
   // Called by the awaiters.
   void Suspend(RoutineState* state, WaitKind kind, double seconds);
+  // A null target (one that failed) stops the waiter once it has suspended.
   void Await(RoutineState* waiter, RoutineState* target);
 
   // Frame phases.

@@ -25,6 +25,14 @@ std::string Demangle(const char* mangled) {
   return name;
 }
 
+void DropReservedFields(ComponentType& type) {
+  std::erase_if(type.fields.fields, [&](const FieldOps& f) {
+    const bool reserved = f.name == "type" || f.name == "enabled";
+    if (reserved) LogError("field \"" + f.name + "\" of " + type.name + " is a reserved template key: it is ignored");
+    return reserved;
+  });
+}
+
 const ComponentType* TypeRegistry::Find(std::string_view name) {
   auto it = ByName().find(name);
   return it == ByName().end() ? nullptr : it->second;

@@ -1,7 +1,11 @@
 // Component types by name: factory, execution priority, which per-frame
 // callbacks the type overrides, and its serialized fields. Types register
-// with REGISTER_COMPONENT(T); unregistered types still get an entry (named
-// after the C++ type) when first used, so tests may add ad-hoc components.
+// with REGISTER_COMPONENT(T) in their own source file (tests/content checks
+// that every one of them made it into the link); unregistered types still get
+// an entry (named after the C++ type) when first used, so tests may add
+// ad-hoc components. A type without a Describe of its own has the fields of
+// its nearest base that has one; a field name declared twice, or named
+// "type" or "enabled", is refused with an error.
 #pragma once
 
 #include <functional>
@@ -19,7 +23,7 @@ struct ComponentType {
   std::string name;
   int priority = 0;  // lower runs first: kit managers -20..-10, game 0
   bool update = false, late_update = false, fixed_update = false;
-  bool is_transform = false;  // Transform or a subclass: replaces an object's transform
+  bool is_transform = false;                           // Transform or a subclass: replaces an object's transform
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
   FieldTable fields;
   void* (*self)(Component*) = nullptr;  // Component* -> T* as void*, for the field table
@@ -33,7 +37,9 @@ class TypeRegistry {
   static std::vector<const ComponentType*> All();
 };
 
-std::string Demangle(const char* mangled);
+// Logs and drops fields a component may not declare: the template keys
+// "type" and "enabled" belong to the component entry itself.
+void DropReservedFields(ComponentType& type);
 
 template <class T>
 ComponentType& TypeOf() {
@@ -49,10 +55,8 @@ ComponentType& TypeOf() {
       t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     t.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     t.const_self = [](const Component* c) -> const void* { return static_cast<const T*>(c); };
-    if constexpr (Described<T>) {
-      Fields<T> f(t.fields);
-      T::Describe(f);
-    }
+    DescribeInto<T>(t.fields);
+    DropReservedFields(t);
     return t;
   }();
   return type;

@@ -20,6 +20,8 @@ struct HapticEvent {
 
 class Haptics : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Devices;
+
   void Play(HapticImpact impact);
 
   const std::vector<HapticEvent>& events() const { return events_; }

@@ -8,6 +8,7 @@ namespace tb {
 
 class Screen : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Devices;
   // Values of sleepTimeout besides a number of seconds.
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSetting = -2;

@@ -17,6 +17,7 @@ namespace tb {
 
 class InputSystem : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Input;
   // Queued for the next Input phase.
   void Press(Vec2 position);
   void Move(Vec2 position);

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

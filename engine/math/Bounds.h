@@ -2,7 +2,7 @@
 // report their extent with it; cameras and physics test against it.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

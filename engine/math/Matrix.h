@@ -2,7 +2,7 @@
 // `a * b` applies b first. View space looks along +Z like every object.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

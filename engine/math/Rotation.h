@@ -3,7 +3,7 @@
 // objects with these.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

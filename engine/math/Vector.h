@@ -3,7 +3,7 @@
 // Used by transforms, physics, cameras and game code alike.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

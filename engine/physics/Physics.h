@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

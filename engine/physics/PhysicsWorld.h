@@ -41,6 +41,7 @@ namespace tb {
 
 class PhysicsWorld : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Physics;
   static constexpr float kContactSlop = 0.001f;  // closer than this counts as touching
   static constexpr int kMaxSweepSamples = 256;
   static constexpr int kIterations = 4;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

@@ -1,5 +1,7 @@
 #include "engine/render/ColorField.h"
 
+#include "engine/core/FieldReading.h"
+
 namespace tb {
 
 namespace {
@@ -38,7 +40,10 @@ bool FieldTraits<Color>::Read(const Json& j, Color& c, LoadContext& ctx) {
   float v[4] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return ctx.Fail(kColorForms);
-    v[i] = j[i].get<float>();
+    LoadContext::Scope s(ctx, std::to_string(i));
+    double d = 0;
+    if (!ReadReal(j[i], std::numeric_limits<float>::max(), d, ctx)) return false;
+    v[i] = static_cast<float>(d);
   }
   c = {v[0], v[1], v[2], v[3]};
   return true;
@@ -54,12 +59,15 @@ bool FieldTraits<Color32>::Read(const Json& j, Color32& c, LoadContext& ctx) {
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return ctx.Fail("expected [r, g, b, a] of 0..255");
   std::uint8_t v[4] = {0, 0, 0, 255};
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255)
+    if (!j[i].is_number_unsigned() || j[i].get<std::uint64_t>() > 255)
       return ctx.Fail("expected [r, g, b, a] of 0..255");
-    v[i] = static_cast<std::uint8_t>(j[i].get<int>());
+    v[i] = static_cast<std::uint8_t>(j[i].get<std::uint64_t>());
   }
   c = {v[0], v[1], v[2], v[3]};
   return true;
 }
+
+void FieldTraits<Color>::Write(const Color& c, Json& out) { out = Json::array({c.r, c.g, c.b, c.a}); }
+void FieldTraits<Color32>::Write(const Color32& c, Json& out) { out = Json::array({c.r, c.g, c.b, c.a}); }
 
 }  // namespace tb

@@ -17,14 +17,14 @@ std::optional<Color32> ParseHexColor(std::string_view text);
 template <>
 struct FieldTraits<Color> {
   static bool Read(const Json& j, Color& c, LoadContext& ctx);
-  static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+  static void Write(const Color& c, Json& out);
   static void Copy(const Color& s, Color& d, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldTraits<Color32> {
   static bool Read(const Json& j, Color32& c, LoadContext& ctx);
-  static Json Write(const Color32& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+  static void Write(const Color32& c, Json& out);
   static void Copy(const Color32& s, Color32& d, const CloneMap&) { d = s; }
 };
 

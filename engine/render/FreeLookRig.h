@@ -89,6 +89,7 @@ class FreeLookRig : public Component {
 // among equals) and solves it, once a frame.
 class FreeLookRigs : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::CameraRigs;
   void Add(FreeLookRig* rig);
   FreeLookRig* Active();
   void Present() override;

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/FieldReading.h"
 #include "engine/render/ColorField.h"
 
 namespace tb {
@@ -31,7 +32,7 @@ bool ReadMap(const Json& j, const char* key, Map& out, LoadContext& ctx) {
 template <class V, class Map>
 Json WriteMap(const Map& map) {
   Json j = Json::object();
-  for (const auto& [k, v] : map) j[k] = FieldTraits<V>::Write(v);
+  for (const auto& [k, v] : map) j[k] = WriteField(v);
   return j;
 }
 
@@ -114,18 +115,17 @@ bool Material::Read(const Json& j, Material& m, LoadContext& ctx) {
   return true;
 }
 
-Json Material::Write(const Material& m) {
+void Material::Write(const Material& m, Json& out) {
   Json textures = Json::object();
   for (const auto& [k, s] : m.textures_)
-    textures[k] = Json{{"texture", FieldTraits<std::shared_ptr<Texture2D>>::Write(s.texture)},
-                       {"offset", FieldTraits<Vec2>::Write(s.offset)},
-                       {"scale", FieldTraits<Vec2>::Write(s.scale)}};
-  return Json{{"name", m.name},
-              {"shader", m.shader},
-              {"colors", WriteMap<Color>(m.colors_)},
-              {"floats", WriteMap<float>(m.floats_)},
-              {"vectors", WriteMap<Vec4>(m.vectors_)},
-              {"textures", std::move(textures)}};
+    textures[k] =
+        Json{{"texture", WriteField(s.texture)}, {"offset", WriteField(s.offset)}, {"scale", WriteField(s.scale)}};
+  out = Json{{"name", m.name},
+             {"shader", m.shader},
+             {"colors", WriteMap<Color>(m.colors_)},
+             {"floats", WriteMap<float>(m.floats_)},
+             {"vectors", WriteMap<Vec4>(m.vectors_)},
+             {"textures", std::move(textures)}};
 }
 
 }  // namespace tb

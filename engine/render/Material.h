@@ -57,7 +57,7 @@ class Material : public Asset {
   void CopyPropertiesFrom(const Material& other);
 
   static bool Read(const Json& j, Material& m, LoadContext& ctx);
-  static Json Write(const Material& m);
+  static void Write(const Material& m, Json& out);
 
  private:
   struct TextureSlot {

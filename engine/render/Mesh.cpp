@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldReading.h"
 #include "engine/math/Vector.h"
 #include "engine/render/ColorField.h"
 
@@ -268,7 +269,8 @@ bool ReadUVList(const Json& j, std::vector<Vec4>& out, LoadContext& ctx) {
     Vec4 v(0.0f);
     for (std::size_t k = 0; k < e.size(); ++k) {
       if (!e[k].is_number()) return ctx.Fail("expected 2 to 4 numbers");
-      v[static_cast<int>(k)] = e[k].get<float>();
+      LoadContext::Scope sk(ctx, std::to_string(k));
+      if (!FieldTraits<float>::Read(e[k], v[static_cast<int>(k)], ctx)) return false;
     }
     out.push_back(v);
   }
@@ -332,15 +334,15 @@ bool Mesh::Read(const Json& j, Mesh& m, LoadContext& ctx) {
   return true;
 }
 
-Json Mesh::Write(const Mesh& m) {
-  Json j{{"name", m.name}, {"vertices", FieldTraits<std::vector<Vec3>>::Write(m.vertices_)}};
-  if (!m.normals_.empty()) j["normals"] = FieldTraits<std::vector<Vec3>>::Write(m.normals_);
-  if (!m.tangents_.empty()) j["tangents"] = FieldTraits<std::vector<Vec4>>::Write(m.tangents_);
-  if (!m.colors_.empty()) j["colors"] = FieldTraits<std::vector<Color>>::Write(m.colors_);
+void Mesh::Write(const Mesh& m, Json& out) {
+  Json j{{"name", m.name}, {"vertices", WriteField(m.vertices_)}};
+  if (!m.normals_.empty()) j["normals"] = WriteField(m.normals_);
+  if (!m.tangents_.empty()) j["tangents"] = WriteField(m.tangents_);
+  if (!m.colors_.empty()) j["colors"] = WriteField(m.colors_);
   for (int c = 0; c < kUVChannels; ++c)
-    if (!m.uvs_[c].empty()) j[kUVKeys[c]] = FieldTraits<std::vector<Vec4>>::Write(m.uvs_[c]);
-  j["subMeshes"] = FieldTraits<std::vector<std::vector<int>>>::Write(m.sub_meshes_);
-  return j;
+    if (!m.uvs_[c].empty()) j[kUVKeys[c]] = WriteField(m.uvs_[c]);
+  j["subMeshes"] = WriteField(m.sub_meshes_);
+  out = std::move(j);
 }
 
 }  // namespace tb

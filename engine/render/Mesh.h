@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
-#include "engine/render/Asset.h"
 
 namespace tb {
 
@@ -110,7 +110,7 @@ class Mesh : public Asset {
   void Clear();
 
   static bool Read(const Json& j, Mesh& m, LoadContext& ctx);
-  static Json Write(const Mesh& m);
+  static void Write(const Mesh& m, Json& out);
 
  private:
   struct BlendShapeFrame {

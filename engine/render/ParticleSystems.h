@@ -11,6 +11,7 @@ namespace tb {
 
 class ParticleSystems : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Particles;
   void Add(ParticleSystem* system) {
     const Handle<ParticleSystem> h(system);
     for (const auto& s : systems_)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 
@@ -35,12 +35,15 @@ struct Rect {
 template <>
 struct FieldTraits<Rect> {
   static bool Read(const Json& j, Rect& r, LoadContext& ctx) {
-    Vec4 v;
-    if (!ReadFloats<4>(j, v, ctx)) return false;
-    r = {v.x, v.y, v.z, v.w};
+    float v[4];
+    if (!ReadFloats(j, v, 4, ctx)) return false;
+    r = {v[0], v[1], v[2], v[3]};
     return true;
   }
-  static Json Write(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
+  static void Write(const Rect& r, Json& out) {
+    const float v[4] = {r.x, r.y, r.width, r.height};
+    WriteFloats(v, 4, out);
+  }
   static void Copy(const Rect& s, Rect& d, const CloneMap&) { d = s; }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/core/FieldReading.h"
+
 namespace tb {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vec2& pivot,
@@ -39,13 +41,13 @@ bool Sprite::Read(const Json& j, Sprite& s, LoadContext& ctx) {
   return true;
 }
 
-Json Sprite::Write(const Sprite& s) {
-  return Json{{"name", s.name},
-              {"texture", FieldTraits<std::shared_ptr<Texture2D>>::Write(s.texture_)},
-              {"rect", FieldTraits<Rect>::Write(s.rect_)},
-              {"pivot", FieldTraits<Vec2>::Write(s.pivot_)},
-              {"pixelsPerUnit", s.pixels_per_unit_},
-              {"border", FieldTraits<Vec4>::Write(s.border_)}};
+void Sprite::Write(const Sprite& s, Json& out) {
+  out = Json{{"name", s.name},
+             {"texture", WriteField(s.texture_)},
+             {"rect", WriteField(s.rect_)},
+             {"pivot", WriteField(s.pivot_)},
+             {"pixelsPerUnit", s.pixels_per_unit_},
+             {"border", WriteField(s.border_)}};
 }
 
 }  // namespace tb

@@ -32,7 +32,7 @@ class Sprite : public Asset {
   Bounds bounds() const;
 
   static bool Read(const Json& j, Sprite& s, LoadContext& ctx);
-  static Json Write(const Sprite& s);
+  static void Write(const Sprite& s, Json& out);
 
  private:
   std::shared_ptr<Texture2D> texture_;

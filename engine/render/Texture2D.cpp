@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldReading.h"
 #include "engine/render/ColorField.h"
 
 namespace tb {
@@ -64,10 +65,10 @@ bool Texture2D::Read(const Json& j, Texture2D& t, LoadContext& ctx) {
   return true;
 }
 
-Json Texture2D::Write(const Texture2D& t) {
+void Texture2D::Write(const Texture2D& t, Json& out) {
   Json j{{"name", t.name}, {"width", t.width_}, {"height", t.height_}, {"readable", t.isReadable}};
-  if (!t.pixels_.empty()) j["color"] = FieldTraits<Color>::Write(ToColor(t.pixels_.front()));
-  return j;
+  if (!t.pixels_.empty()) j["color"] = WriteField(ToColor(t.pixels_.front()));
+  out = std::move(j);
 }
 
 }  // namespace tb

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
-#include "engine/render/Asset.h"
 
 namespace tb {
 
@@ -40,7 +40,7 @@ class Texture2D : public Asset {
   bool isReadable = true;
 
   static bool Read(const Json& j, Texture2D& t, LoadContext& ctx);
-  static Json Write(const Texture2D& t);
+  static void Write(const Texture2D& t, Json& out);
 
  private:
   bool Resize(int width, int height);

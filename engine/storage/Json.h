@@ -1,11 +1,6 @@
-// The one JSON type of the project: nlohmann's JSON with keys kept in
-// insertion order, so files we write read back and diff in a stable order.
+// The one JSON type of the project (see JsonFwd.h), with the full library.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
-namespace tb {
-
-using Json = nlohmann::ordered_json;
-
-}  // namespace tb
+#include "engine/storage/JsonFwd.h"

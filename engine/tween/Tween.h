@@ -7,6 +7,7 @@
 #include <concepts>
 #include <memory>
 
+#include "engine/math/Euler.h"
 #include "engine/tween/TweenCore.h"
 
 namespace tb {

@@ -65,7 +65,7 @@ class TweenCore {
   bool killed = false;
   bool nested = false;      // owned by a sequence, which drives it
   bool completing = false;  // jumping to the end: callbacks may not stop it
-  float elapsed = 0;        // top level only
+  double elapsed = 0;       // top level only; summed in double so 1/60 s frames land on the end
   Callback<> on_complete;
 
  protected:

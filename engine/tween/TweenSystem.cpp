@@ -14,16 +14,19 @@ void TweenSystem::Tweens() {
   for (std::size_t i = 0; i < n; ++i) {
     TweenCore* t = running_[i].get();
     if (!t || t->killed) continue;
-    t->elapsed += t->unscaled ? time.unscaled_delta : time.delta;
+    t->elapsed += t->unscaled ? time.step_unscaled_delta : time.step_delta;
     // A plain-value tween runs game code in its getter and setter: one that
     // throws is logged and dropped, and the other tweens go on.
-    const bool ok = Guarded("tween", [&] {
-      if (t->elapsed >= t->TotalTime())
+    try {
+      if (Reached(t->elapsed, t->TotalTime()))
         Finish(*t, true);
-      else if (!t->Goto(t->elapsed))
+      else if (!t->Goto(static_cast<float>(t->elapsed)))
         t->killed = true;
-    });
-    if (!ok) t->killed = true;
+    } catch (...) {
+      const Object* o = t->target.object.Get();
+      LogCurrentException("a tween of " + (o ? o->DebugName() : std::string("no object")));
+      t->killed = true;
+    }
   }
   std::erase_if(running_, [](const std::shared_ptr<TweenCore>& t) { return !t || t->killed; });
 }

@@ -6,7 +6,8 @@
 // the frame's delta (scaled, or unscaled when asked); one made during the
 // phase (in a callback) first advances in the next frame. It reaches its end
 // in the first phase where the elapsed time is at least delay + duration x
-// loops, writes the exact end value, then calls OnComplete once.
+// loops (see Reached in Time.h: at 1/60 s a 1 s tween ends in frame 60),
+// writes the exact end value, then calls OnComplete once.
 // Tweens ignore the active flag of their target's object; they die, without a
 // callback, when the target is destroyed.
 #pragma once
@@ -22,6 +23,7 @@ namespace tb {
 
 class TweenSystem final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Tweens;
   TweenSystem();
   static TweenSystem& Get() { return Engine::Current().System<TweenSystem>(); }
 

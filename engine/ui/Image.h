@@ -33,7 +33,7 @@ class Image : public Graphic {
   static void Describe(Fields<Image>& f) {
     f.Inherit<Graphic>()
         .Add("sprite", &Image::sprite_)
-        .Add("type", &Image::type)
+        .Add("imageType", &Image::type)
         .Add("fillMethod", &Image::fillMethod)
         .Add("fillOrigin", &Image::fillOrigin)
         .Add("fillClockwise", &Image::fillClockwise)

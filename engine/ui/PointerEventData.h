@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

@@ -67,25 +67,16 @@ class UIEvent {
 // An array of {"target": ref, "method": name}; the method must be a
 // registered UI action. Clones copy the bindings (remapped), not the
 // run-time listeners.
+bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, LoadContext& ctx);
+
 template <class... Args>
 struct FieldTraits<UIEvent<Args...>> {
   static bool Read(const Json& j, UIEvent<Args...>& e, LoadContext& ctx) {
-    if (!j.is_array()) return ctx.Fail("expected an array of {\"target\": ref, \"method\": name}");
-    // Sized first: target handles resolve later through references into it.
-    e.calls.assign(j.size(), PersistentCall{});
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      LoadContext::Scope s(ctx, std::to_string(i));
-      if (!j[i].is_object() || !j[i].contains("target") || !j[i].contains("method"))
-        return ctx.Fail("expected {\"target\": ref, \"method\": name}");
-      if (!FieldTableOf<PersistentCall>().Load(&e.calls[i], j[i], ctx)) return false;
-      if (!UIActions::Exists(e.calls[i].method)) {
-        LoadContext::Scope m(ctx, "method");
-        return ctx.Fail("unknown UI action \"" + e.calls[i].method + "\"");
-      }
-    }
-    return true;
+    return ReadPersistentCalls(j, e.calls, ctx);
   }
-  static Json Write(const UIEvent<Args...>& e) { return FieldTraits<std::vector<PersistentCall>>::Write(e.calls); }
+  static void Write(const UIEvent<Args...>& e, Json& out) {
+    FieldTraits<std::vector<PersistentCall>>::Write(e.calls, out);
+  }
   static void Copy(const UIEvent<Args...>& s, UIEvent<Args...>& d, const CloneMap& m) {
     FieldTraits<std::vector<PersistentCall>>::Copy(s.calls, d.calls, m);
   }

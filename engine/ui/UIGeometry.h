@@ -4,7 +4,7 @@
 // scroll views and sliders use these.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 namespace tb {
 

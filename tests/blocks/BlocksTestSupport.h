@@ -1,7 +1,8 @@
 // Shared helpers of the block tests: the game's content copied into a folder
 // of its own with stand-ins for the pooled effects, an engine on it with the
 // game's manager hub, figures and boards built from JSON, recording post
-// events and finish actions, and frame stepping at 1/60 or 1/64 s.
+// events and finish actions, and frame stepping at 1/60 or 1/64 s with the
+// engine's invariants checked after every frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "managers/IObjectPool.h"
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace blockstest {
 
@@ -114,7 +116,7 @@ class BlocksTest : public ::testing::Test {
   int DropInCopyCount() const;
 
   archivetest::ArchiveEnvironment data;
-  std::unique_ptr<tb::Engine> engine;
+  std::unique_ptr<tb::testing::CheckedEngine> engine;
   Managers* hub = nullptr;
 
  private:

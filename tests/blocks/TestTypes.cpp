@@ -148,7 +148,7 @@ BlocksTest::BlocksTest() {
   FakeEffect::Starts().clear();
   tb::EngineConfig config;
   config.content_dir = TestContent();
-  engine = std::make_unique<tb::Engine>(config);
+  engine = std::make_unique<tb::testing::CheckedEngine>(config);
   tb::SceneObject* hubObject = engine->Instantiate("Prefabs/Managers");
   hub = hubObject ? hubObject->GetComponent<Managers>() : nullptr;
   EXPECT_NE(hub, nullptr);

@@ -7,13 +7,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/Json.h"
 #include "tests/foundation/ArchiveTestSupport.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ bool LoadAsset(tb::Engine& engine, const std::string& path) {
 }
 
 TEST(Content, EveryFileLoads) {
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   const fs::path root = TB_CONTENT_DIR;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -64,7 +66,7 @@ TEST(Content, EveryFileLoads) {
 
 TEST(Content, BootListNamesLoadableScenes) {
   archivetest::ArchiveEnvironment data;  // the first scene's hub writes the save files
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   std::ifstream in(fs::path(TB_CONTENT_DIR) / "Scenes" / "scenes.json");
   tb::Json doc = tb::Json::parse(in, nullptr, false);
   ASSERT_TRUE(doc.contains("scenes"));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/GameComponentBase.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class GameComponentBaseTest : public ::testing::Test {
   }
   static constexpr double kDt = 1.0 / 64;
   std::vector<std::string> events;  // outlives the engine, which disables on exit
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   Watched* watched = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/GameEvent.h"
 #include "foundation/Messenger.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class MessengerTest : public ::testing::Test {
     return out;
   }
 
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
 };
 
 TEST_F(MessengerTest, OrderingRules) {
@@ -142,6 +143,8 @@ TEST_F(MessengerTest, EntriesComeAndGoWithTheirListeners) {
 
 TEST_F(MessengerTest, MismatchesAndOwnerlessListenersAreRefusedWithAnError) {
   Probe* a = Make("a");
+  // The bare string goes through the run-time check; the typed name would not compile.
+  constexpr std::string_view kMoney = GameEvent::EVENT_MONEY_CHANGED.name;
   Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnFloat);
   Messenger<Kind>::AddListener("K", a, &Probe::OnKind);
   tb::LogCapture log;
@@ -150,21 +153,18 @@ TEST_F(MessengerTest, MismatchesAndOwnerlessListenersAreRefusedWithAnError) {
     std::function<bool()> act;  // false when refused
   };
   const std::vector<Case> cases{
-      {"add of another type",
-       [&] { return Messenger<int>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
-      {"add without arguments",
-       [&] { return Messenger<>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::On); }},
+      {"add of another type", [&] { return Messenger<int>::AddListener(kMoney, a, &Probe::OnInt); }},
+      {"add without arguments", [&] { return Messenger<>::AddListener(kMoney, a, &Probe::On); }},
       {"add of a value-returning form", [&] { return Messenger<int>::AddListener("K", a, &Probe::Answer); }},
-      {"remove of another type",
-       [&] { return Messenger<int>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnInt); }},
+      {"remove of another type", [&] { return Messenger<int>::RemoveListener(kMoney, a, &Probe::OnInt); }},
       {"add without an owner",
        [&] {
          Probe* none = nullptr;
-         return Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, none, &Probe::OnFloat);
+         return Messenger<float>::AddListener(kMoney, none, &Probe::OnFloat);
        }},
       {"broadcast of a double",
        [&] {
-         Messenger<double>::Broadcast(GameEvent::EVENT_MONEY_CHANGED, 5.0);
+         Messenger<double>::Broadcast(kMoney, 5.0);
          return !journal.empty();
        }},
       {"broadcast of the enum's underlying type",
@@ -187,6 +187,35 @@ TEST_F(MessengerTest, MismatchesAndOwnerlessListenersAreRefusedWithAnError) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a:5", "a:kind"}));
 }
 
+template <class M, class... A>
+concept Broadcastable = requires(A... a) {
+  M::Broadcast(a...);
+};
+template <class M, class N, class H>
+concept Listenable = requires(N n, Probe* p, H h) {
+  M::AddListener(n, p, h);
+};
+using MoneyName = decltype(GameEvent::EVENT_MONEY_CHANGED);
+
+TEST_F(MessengerTest, TypedNamesAreCheckedByTheCompiler) {
+  static_assert(Broadcastable<Messenger<float>, MoneyName, float>);
+  static_assert(Broadcastable<Messenger<float>, MoneyName, double>, "the class parameter converts the argument");
+  static_assert(!Broadcastable<Messenger<int>, MoneyName, int>);
+  static_assert(!Broadcastable<Messenger<>, MoneyName>);
+  static_assert(!Broadcastable<Messenger<double>, MoneyName, double>);
+  static_assert(Listenable<Messenger<float>, MoneyName, void (Probe::*)(float)>);
+  static_assert(!Listenable<Messenger<int>, MoneyName, void (Probe::*)(int)>);
+  static_assert(Broadcastable<Messenger<int>, std::string_view, int>, "a bare string is checked at run time");
+
+  Probe* a = Make("a");
+  Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnFloat);
+  Messenger<float>::Broadcast(GameEvent::EVENT_MONEY_CHANGED, 12);
+  Messenger<float>::Broadcast("EVENT_MONEY_CHANGED", 13);  // the same chain
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:12", "a:13"}));
+  EXPECT_TRUE(Messenger<float>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, a, &Probe::OnFloat));
+  EXPECT_EQ(MessengerInternal::ListenerCount(GameEvent::EVENT_MONEY_CHANGED), 0);
+}
+
 TEST_F(MessengerTest, ValueReturningBroadcastHandsOnEachResultAtOnce) {
   for (const char* label : {"x", "yy", "zzz"}) Messenger<int>::AddListener("Q", Make(label), &Probe::Answer);
   Messenger<int>::Broadcast<int>("Q", 10, [](int r) { journal.push_back(std::to_string(r)); });
@@ -204,6 +233,7 @@ TEST_F(MessengerTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
   tb::LogCapture log;
   EXPECT_EQ(Broadcast(), "b");
   EXPECT_TRUE(log.Has(tb::LogLevel::Error, "boom"));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Error, "exception in a/")) << "names the listener's owner";
 }
 
 }  // namespace

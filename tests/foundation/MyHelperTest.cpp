@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/MyHelper.h"
 #include "foundation/TagName.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class MyHelperTest : public ::testing::Test {
     return out;
   }
 
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   std::unique_ptr<tb::SceneObject> prototype;
 };
 

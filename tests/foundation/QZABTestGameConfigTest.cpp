@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/QZABTestGameConfig.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class QZABTestGameConfigTest : public ::testing::Test {
     o->SetActive(active);
     return o->AddComponent<QZABTestGameConfig>();
   }
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
 };
 
 TEST_F(QZABTestGameConfigTest, FirstInstanceStaysAndSurvivesSceneLoadsADuplicateRemovesItsObject) {

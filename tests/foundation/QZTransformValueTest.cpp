@@ -3,13 +3,14 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/QZTransformValue.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
 MATCHER_P(Near, v, "") { return glm::all(glm::lessThan(glm::abs(arg - v), tb::Vec3(1e-4f))); }
 
 TEST(QZTransformValueTest, RestoresWhatItTook) {
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   tb::SceneObject* parent = tb::SceneObject::Create("Parent");
   parent->transform()->set_position({10, 0, 0});
   tb::Transform* t = tb::SceneObject::Create("Child", parent)->transform();

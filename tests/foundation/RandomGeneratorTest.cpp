@@ -38,6 +38,24 @@ TEST_F(RandomGeneratorTest, SameSeedSameSequence) {
   EXPECT_EQ(a, b);
 }
 
+// Replays depend on the exact stream: a golden sequence, not a comparison of
+// two runs of the same generator. The raw draws are MT19937's (checked
+// against an independent implementation); the derived picks pin our mappings.
+TEST_F(RandomGeneratorTest, GoldenSequence) {
+  random.Seed(77);
+  std::vector<std::uint32_t> raw;
+  for (int i = 0; i < 4; ++i) raw.push_back(random.NextUInt());
+  EXPECT_EQ(raw, (std::vector<std::uint32_t>{3947543255u, 139010655u, 2758209108u, 1517742036u}));
+  random.Seed(77);
+  std::vector<int> picks;
+  for (int i = 0; i < 6; ++i) picks.push_back(random.GetRange(0, 100));
+  EXPECT_EQ(picks, (std::vector<int>{91, 3, 64, 35, 75, 4}));
+  std::vector<float> reals;
+  for (int i = 0; i < 3; ++i) reals.push_back(random.GetRange(-2.0f, 3.0f));
+  reals.push_back(random.Value01());
+  EXPECT_EQ(reals, (std::vector<float>{-1.30342722f, 2.04025173f, -1.56340253f, 0.341151088f}));
+}
+
 TEST_F(RandomGeneratorTest, IntegerRangeExcludesMaxAndDefinesEmptyRanges) {
   EXPECT_EQ(random.GetRange(5, 5), 5);
   EXPECT_EQ(random.GetRange(7, 3), 7);

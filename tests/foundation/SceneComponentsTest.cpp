@@ -16,6 +16,7 @@
 #include "foundation/UtilScaleToMeter.h"
 #include "foundation/UtilSpriteButton.h"
 #include "foundation/UtilTransformSourceCode.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class SceneComponentsTest : public ::testing::Test {
  protected:
   SceneComponentsTest() { contacts.clear(); }
   static constexpr double kDt = 1.0 / 64;
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
 };
 
 TEST_F(SceneComponentsTest, DelegatorLeadsLookUpsToTheObjectItStandsFor) {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/UmbGlobal.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ MATCHER_P(Near, v, "") { return glm::all(glm::lessThan(glm::abs(arg - v), tb::Ve
 
 class UmbGlobalSceneTest : public ::testing::Test {
  protected:
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
 };
 
 TEST_F(UmbGlobalSceneTest, ControllerLookupCachesWhileTheControllerLives) {

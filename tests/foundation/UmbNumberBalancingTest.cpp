@@ -8,6 +8,7 @@
 #include "foundation/QZABTestGameConfig.h"
 #include "foundation/UmbNumberBalancing.h"
 #include "tests/foundation/FakeGameReads.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(UmbNumberBalancingTest, PriceOfWorksWithAndWithoutAConfiguration) {
   ASSERT_EQ(QZABTestGameConfig::Instance(), nullptr);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::Map1), 0.0f);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::None), 1.0f);
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   tb::SceneObject::Create("Config")->AddComponent<QZABTestGameConfig>();
   ASSERT_NE(QZABTestGameConfig::Instance(), nullptr);
   EXPECT_EQ(UmbNumberBalancing::PriceOf(MapType::Map1), 0.0f);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/UtilInstantiate.h"
 #include "foundation/UtilScaleToMeter.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::filesystem::path ContentWithAThing() {
 }
 
 TEST(UtilInstantiateTest, CreatesFromATemplatePathUnderTheParent) {
-  tb::Engine engine({.content_dir = ContentWithAThing()});
+  tb::testing::CheckedEngine engine({.content_dir = ContentWithAThing()});
   tb::SceneObject* parent = tb::SceneObject::Create("Parent");
   tb::SceneObject* thing = UtilInstantiate::_CreateObject("Prefabs/Thing", parent->transform());
   ASSERT_NE(thing, nullptr);
@@ -30,7 +31,7 @@ TEST(UtilInstantiateTest, CreatesFromATemplatePathUnderTheParent) {
 }
 
 TEST(UtilInstantiateTest, MissingTemplatesGiveNothingAndLeaveNothing) {
-  tb::Engine engine({.content_dir = ContentWithAThing()});
+  tb::testing::CheckedEngine engine({.content_dir = ContentWithAThing()});
   tb::LogCapture log;
   EXPECT_EQ(UtilInstantiate::_PathOf(UtilInstantiate::IntantiateType::PfTest), "Prefabs/");
   EXPECT_EQ(UtilInstantiate::_CreateObject("Prefabs/Missing", nullptr), nullptr);

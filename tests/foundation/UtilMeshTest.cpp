@@ -12,6 +12,7 @@
 #include "foundation/UVCalculator.h"
 #include "foundation/UVGenerator.h"
 #include "foundation/UtilMesh.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(UtilMeshTest, DuplicateKeepsEverythingAndNamesTheCopy) {
 }
 
 TEST(UtilMeshTest, SetNewMeshTakesTheFirstHolderInHierarchyOrder) {
-  tb::Engine engine;
+  tb::testing::CheckedEngine engine;
   auto mesh = MeshOf({{0, 0, 0}});
   tb::SceneObject* root = tb::SceneObject::Create("Root");
   EXPECT_FALSE(UtilMesh::SetNewMesh(root, mesh));

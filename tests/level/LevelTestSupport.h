@@ -2,7 +2,8 @@
 // of its own with stand-ins for the pooled effects (and, for the controller
 // tests, with three scripted levels in place of the game's), an engine on it
 // with the game's hub, a task whose phases log themselves, recording
-// publisher services, and frame stepping at 1/60 or 1/64 s.
+// publisher services, and frame stepping at 1/60 or 1/64 s on an engine
+// that checks its invariants after every frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "managers/IObjectPool.h"
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace leveltest {
 
@@ -127,7 +129,7 @@ class LevelTest : public ::testing::Test {
   tb::SceneObject* MakeButton();
 
   archivetest::ArchiveEnvironment data;
-  std::unique_ptr<tb::Engine> engine;
+  std::unique_ptr<tb::testing::CheckedEngine> engine;  // every step checks the engine's invariants
   Managers* hub = nullptr;
 
  private:

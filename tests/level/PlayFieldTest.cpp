@@ -249,7 +249,7 @@ TEST_F(InstallTest, APressOnTheInterfacePicksNothingUnderIt) {
 TEST_F(InstallTest, ALargerCopyWhileHeldAndEveryReleaseEndsTheDrag) {
   QZBlockPartBase* copy = copies[0].Get();
   tb::LoadContext ctx;
-  copy->type().fields.Find("_scaleAtDrag")->load(copy->type().self(copy), tb::Json(1.3), ctx);
+  copy->componentType().fields.Find("_scaleAtDrag")->load(copy->componentType().self(copy), tb::Json(1.3), ctx);
   const tb::Vec3 scale = copy->transform()->localScale();
   Input().Press(ScreenOf(copy->GetRigidPosition()));
   Step(1);

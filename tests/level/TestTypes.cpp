@@ -161,7 +161,7 @@ LevelTest::LevelTest(const std::filesystem::path& content, bool withHub) {
   ScriptedTask::waitFirstCamera = false;
   tb::EngineConfig config;
   config.content_dir = content;
-  engine = std::make_unique<tb::Engine>(config);
+  engine = std::make_unique<tb::testing::CheckedEngine>(config);
   if (!withHub) return;
   tb::SceneObject* hubObject = engine->Instantiate("Prefabs/Managers");
   hub = hubObject ? hubObject->GetComponent<Managers>() : nullptr;

@@ -16,7 +16,7 @@ class BootTest : public ::testing::Test {
  protected:
   // Boots the first scene and runs 60 frames, as `toyblocks --frames 60` does.
   void Boot() {
-    engine = std::make_unique<tb::Engine>();
+    engine = std::make_unique<tb::testing::CheckedEngine>();
     ASSERT_TRUE(engine->LoadSceneNow(std::string(QZSceneManager::_scene_splash)));
     engine->StepFrames(60, kFrame60);
   }
@@ -27,7 +27,7 @@ class BootTest : public ::testing::Test {
   }
 
   archivetest::ArchiveEnvironment data;
-  std::unique_ptr<tb::Engine> engine;
+  std::unique_ptr<tb::testing::CheckedEngine> engine;
 };
 
 TEST_F(BootTest, AFirstStartWritesTheDefaultsAndTheNextKeepsThem) {

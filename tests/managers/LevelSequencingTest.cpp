@@ -132,7 +132,7 @@ TEST_F(LevelSequencingTest, StartUpKeepsOrRebuildsTheStoredOrder) {
     levelsFolder.WriteLevels("Levels", 1, c.templates);
     tb::EngineConfig config;
     config.content_dir = levelsFolder.root();
-    tb::Engine local(config);
+    tb::testing::CheckedEngine local(config);
     Order order;
     if (c.order) {
       order.totalUsedRealLevelCount = c.order->first;

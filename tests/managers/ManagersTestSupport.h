@@ -16,6 +16,7 @@
 #include "managers/Managers.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/foundation/ArchiveTestSupport.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace managerstest {
 
@@ -88,10 +89,10 @@ class ManagersTest : public ::testing::Test {
   ~ManagersTest() override { engine.reset(); }
 
   // The engine on the test's content folder (write content first).
-  tb::Engine& StartEngine() {
+  tb::testing::CheckedEngine& StartEngine() {
     tb::EngineConfig config;
     config.content_dir = content.root();
-    engine = std::make_unique<tb::Engine>(config);
+    engine = std::make_unique<tb::testing::CheckedEngine>(config);
     return *engine;
   }
 
@@ -131,7 +132,7 @@ class ManagersTest : public ::testing::Test {
 
   archivetest::ArchiveEnvironment data;
   ContentFolder content;
-  std::unique_ptr<tb::Engine> engine;
+  std::unique_ptr<tb::testing::CheckedEngine> engine;  // validates after every frame
 };
 
 }  // namespace managerstest

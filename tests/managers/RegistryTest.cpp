@@ -17,7 +17,7 @@ class RegistryTest : public ::testing::Test {
   void Step(int frames) { engine.StepFrames(frames, kFrame64); }
 
   archivetest::ArchiveEnvironment data;
-  tb::Engine engine;  // on the game's content
+  tb::testing::CheckedEngine engine;  // on the game's content
   Managers* hub = nullptr;
 };
 

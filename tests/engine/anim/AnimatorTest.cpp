@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 namespace {
@@ -55,7 +56,7 @@ class AnimatorTest : public ::testing::Test {
     return out;
   }
 
-  Engine engine;
+  CheckedEngine engine;
   std::unique_ptr<SceneObject> root;
   Animator* animator = nullptr;
   Listener* listener = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/CurveFields.h"
+#include "engine/core/FieldReading.h"
 
 namespace tb::testing {
 namespace {
@@ -24,7 +25,7 @@ TEST(CurveFieldsTest, CurvesRoundTrip) {
     ASSERT_TRUE(FieldTraits<AnimationCurve>::Read(Json::parse(c.json), curve, ctx)) << ctx.error;
     EXPECT_NEAR(curve.Evaluate(c.at), c.expect, 1e-5f);
     AnimationCurve again;
-    ASSERT_TRUE(FieldTraits<AnimationCurve>::Read(FieldTraits<AnimationCurve>::Write(curve), again, ctx));
+    ASSERT_TRUE(FieldTraits<AnimationCurve>::Read(WriteField(curve), again, ctx));
     EXPECT_EQ(again, curve);
   }
 }
@@ -41,7 +42,7 @@ TEST(CurveFieldsTest, GradientsRoundTrip) {
   EXPECT_NEAR(mid.b, 0.5f, 1e-5f);
   EXPECT_NEAR(mid.a, 0.5f, 1e-5f);
   Gradient again;
-  ASSERT_TRUE(FieldTraits<Gradient>::Read(FieldTraits<Gradient>::Write(g), again, ctx));
+  ASSERT_TRUE(FieldTraits<Gradient>::Read(WriteField(g), again, ctx));
   EXPECT_EQ(again, g);
 }
 

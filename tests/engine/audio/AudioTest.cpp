@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 namespace {
@@ -22,7 +23,7 @@ class AudioTest : public ::testing::Test {
   }
   AudioRecorder& recorder() { return engine.System<AudioRecorder>(); }
 
-  Engine engine;
+  CheckedEngine engine;
 };
 
 TEST_F(AudioTest, PlayingEndsWhenTheClipHasPassed) {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 
@@ -42,7 +43,7 @@ class CoreTest : public ::testing::Test {
     r->label = label;
     return r;
   }
-  Engine engine;
+  CheckedEngine engine;
 };
 
 }  // namespace tb::testing

@@ -311,3 +311,90 @@ TEST_F(CoreTest, ReparentKeepsWorldPoseOrLocal) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST_F(CoreTest, DelayedCallBoundToAComponentLivesLikeARoutineOnIt) {
+  int runs = 0;
+  auto count = [&runs] { ++runs; };
+  Recorder* r = MakeRecorder("host");
+  LogCapture log;
+  engine.Invoke(0.25, Callback<>(r, count));
+  r->object()->SetActive(false);
+  r->object()->SetActive(true);  // active again before it is due: still gone
+  Step(32);
+  EXPECT_EQ(runs, 0) << "dropped when its object was deactivated";
+
+  r->set_enabled(false);
+  engine.Invoke(0.25, Callback<>(r, count));
+  Step(16);
+  EXPECT_EQ(runs, 1) << "a disabled component keeps its calls, as it keeps its routines";
+
+  r->object()->SetActive(false);
+  engine.Invoke(0.25, Callback<>(r, count));
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "cannot make a delayed call on inactive object host/"));
+  r->object()->SetActive(true);
+  Step(16);
+  EXPECT_EQ(runs, 1) << "refused while inactive";
+}
+
+TEST_F(CoreTest, AThrowingDelayedCallIsLoggedUnderItsOwner) {
+  Recorder* r = MakeRecorder("host");
+  engine.Invoke(0, Callback<>(r, [] { throw std::runtime_error("late"); }));
+  LogCapture log;
+  Step();
+  EXPECT_TRUE(log.Has(LogLevel::Error, "exception in host/")) << log.Entries().front().text;
+  EXPECT_TRUE(log.Has(LogLevel::Error, "late"));
+}
+
+TEST_F(CoreTest, PausingTwiceWithOneOwnerHoldsOnce) {
+  Time::Pause("ad");
+  Time::Pause("ad");
+  EXPECT_TRUE(Time::Paused());
+  Time::Resume("ad");
+  EXPECT_FALSE(Time::Paused()) << "holds are per owner, not counted";
+  Time::Resume("ad");  // a resume without a hold changes nothing
+  Time::Pause("settings");
+  Time::Resume("ad");
+  EXPECT_TRUE(Time::Paused());
+}
+
+template <int N>
+struct OrderedProbe : EngineSystem {
+  static constexpr SystemOrder kOrder = static_cast<SystemOrder>(N);
+  void Present() override { Journal().push_back("present " + std::to_string(N)); }
+  void Tweens() override { Journal().push_back("tweens " + std::to_string(N)); }
+};
+
+// Makes an earlier-ordered system from inside its own hook.
+struct Spawner : EngineSystem {
+  static constexpr SystemOrder kOrder = static_cast<SystemOrder>(60);
+  void Present() override {
+    Journal().push_back("present spawner");
+    Engine::Current().System<OrderedProbe<10>>();
+  }
+};
+
+TEST_F(CoreTest, SystemsRunInTheirFixedOrderWhateverOrderTheyWereMadeIn) {
+  engine.System<OrderedProbe<50>>();
+  engine.System<Spawner>();
+  engine.System<OrderedProbe<20>>();
+  engine.System<OrderedProbe<30>>();
+  Step();
+  EXPECT_EQ(Journal(),
+            (J{"tweens 20", "tweens 30", "tweens 50", "present 20", "present 30", "present 50", "present spawner"}));
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (J{"tweens 10", "tweens 20", "tweens 30", "tweens 50", "present 10", "present 20", "present 30",
+                          "present 50", "present spawner"}))
+      << "one made inside a phase joins from the next phase, in its place";
+}
+
+TEST(EngineCurrent, WithoutAnEngineIsAFatalErrorNamingTheCaller) {
+  ASSERT_FALSE(Engine::HasCurrent());
+  EXPECT_DEATH(Time::deltaTime(), "no engine is running, but .*Time.* needs one");
+}
+
+}  // namespace
+}  // namespace tb::testing

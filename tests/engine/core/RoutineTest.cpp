@@ -194,3 +194,59 @@ TEST_F(RoutineTest, ExceptionInARoutineIsContained) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+Routine Failing(bool at_once) {
+  if (!at_once) co_await NextFrame();
+  throw std::runtime_error("step failed");
+}
+
+TEST_F(RoutineTest, WaitersOnAFailedRoutineAreStoppedToo) {
+  LogCapture capture;
+  bool released = false, went_on = false;
+  RoutineHandle inner = host->StartRoutine(Failing(false));
+  RoutineHandle waiter = host->StartRoutine([](RoutineHandle in, bool& r, bool& on) -> Routine {
+    Guard g{&r};
+    co_await in;
+    on = true;
+  }(inner, released, went_on));
+  Step();
+  EXPECT_TRUE(inner.Failed());
+  EXPECT_FALSE(waiter.Running());
+  EXPECT_TRUE(released);
+  EXPECT_FALSE(went_on) << "a sequence never goes on past a step that did not happen";
+  EXPECT_TRUE(capture.Has(LogLevel::Error, "routine on host/"));
+  EXPECT_TRUE(capture.Has(LogLevel::Error, "step failed"));
+
+  for (bool at_once : {false, true}) {
+    bool parent_went_on = false;
+    RoutineHandle parent = host->StartRoutine([](bool once, bool& on) -> Routine {
+      co_await Failing(once);
+      on = true;
+    }(at_once, parent_went_on));
+    Step();
+    EXPECT_FALSE(parent.Running()) << "child fails " << (at_once ? "at once" : "later");
+    EXPECT_FALSE(parent_went_on) << "child fails " << (at_once ? "at once" : "later");
+  }
+}
+
+TEST_F(RoutineTest, WaitingOnARoutineThatFailedEarlierStopsAtOnce) {
+  LogCapture capture;
+  RoutineHandle failed = host->StartRoutine([]() -> Routine {
+    throw std::runtime_error("no");
+    co_return;
+  }());
+  EXPECT_TRUE(failed.Failed());
+  bool went_on = false;
+  RoutineHandle waiter = host->StartRoutine([](RoutineHandle f, bool& on) -> Routine {
+    co_await f;
+    on = true;
+  }(failed, went_on));
+  EXPECT_FALSE(waiter.Running());
+  EXPECT_FALSE(went_on);
+}
+
+}  // namespace
+}  // namespace tb::testing

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "engine/storage/Json.h"
 
 namespace tb::testing {
 namespace {
@@ -135,12 +136,41 @@ TEST_F(CoreTest, BrokenTemplatesAreClearErrors) {
       {R"({"colour": 1})", "unknown key \"colour\""},
       {R"({"layer": 40})", "layer must be 0..31"},
       {R"([1, 2])", "must be a JSON object"},
+      // Numbers that do not fit their field are errors, never wrapped or infinite.
+      {R"({"components": [{"type": "Linker", "stats": {"hp": 18446744073709551615}}]})",
+       "/components/0/stats/hp: integer out of range"},
+      {R"({"components": [{"type": "Linker", "stats": {"hp": -2147483649}}]})", "stats/hp: integer out of range"},
+      {R"({"components": [{"type": "Linker", "mode": 4294967303}]})", "/components/0/mode: integer out of range"},
+      {R"({"components": [{"type": "Linker", "speed": 1e39}]})", "/components/0/speed: number out of range"},
+      {R"({"components": [{"type": "Linker", "stats": {"weights": [1, -3.5e38]}}]})",
+       "stats/weights/1: number out of range"},
+      {R"({"transform": {"position": [0, 1e39, 0]}})", "/transform/position/1: number out of range"},
+      {R"({"transform": {"rotation": [0, 0, -1e300]}})", "/transform/rotation/2: number out of range"},
   };
   LogCapture capture;
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(engine.resources().Parse(c.text, "test.json", error)) << c.text;
     EXPECT_NE(error.find(c.error_part), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
+TEST_F(CoreTest, DeeplyNestedTemplatesAreRefusedNotAStackOverflow) {
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  std::string error;
+  EXPECT_TRUE(engine.resources().Parse(nested(Resources::kMaxDepth - 1), "deep.json", error)) << error;
+  LogCapture capture;
+  for (int depth : {Resources::kMaxDepth, 30000}) {
+    error.clear();
+    EXPECT_FALSE(engine.resources().Parse(nested(depth), "deep.json", error));
+    EXPECT_EQ(error.rfind("deep.json:/children/0/children/0/", 0), 0u) << error.substr(0, 80);
+    EXPECT_NE(error.find(": objects nest deeper than 256 levels"), std::string::npos) << depth;
   }
 }
 
@@ -151,6 +181,44 @@ TEST_F(CoreTest, MissingResourcesAndUnsafePaths) {
   EXPECT_FALSE(engine.resources().Exists("../CMakeLists"));
   EXPECT_FALSE(engine.resources().Exists("/etc/passwd"));
   EXPECT_EQ(engine.Instantiate("Prefabs/DoesNotExist"), nullptr);
+}
+
+}  // namespace
+}  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+// No Describe of its own: it takes Linker's, so nothing it inherits is lost.
+class PlainLinker : public Linker {};
+REGISTER_COMPONENT(PlainLinker);
+struct PlainStats : Stats {};
+
+TEST_F(CoreTest, ASubclassWithoutItsOwnDescribeKeepsItsBaseFields) {
+  auto* l = SceneObject::Create("src")->AddComponent<PlainLinker>();
+  l->speed = 5;
+  l->stats.hp = 7;
+  auto* clone = engine.Instantiate(*l->object())->GetComponent<PlainLinker>();
+  EXPECT_FLOAT_EQ(clone->speed, 5);
+  EXPECT_EQ(clone->stats.hp, 7);
+  auto proto = ParseOk(engine, R"({"components": [{"type": "PlainLinker", "speed": 3}]})");
+  EXPECT_FLOAT_EQ(proto->GetComponent<PlainLinker>()->speed, 3);
+  EXPECT_NE(FieldTableOf<PlainStats>().Find("hp"), nullptr) << "plain structs too";
+}
+
+TEST_F(CoreTest, DuplicateAndReservedFieldNamesAreRefusedAtRegistration) {
+  struct Twice : Component {
+    int a = 0, b = 0;
+    bool on = false;
+    static void Describe(Fields<Twice>& f) { f.Add("a", &Twice::a).Add("a", &Twice::b).Add("enabled", &Twice::on); }
+  };
+  LogCapture log;
+  const FieldTable& fields = TypeOf<Twice>().fields;
+  ASSERT_EQ(fields.fields.size(), 1u);
+  EXPECT_EQ(fields.fields[0].name, "a");
+  EXPECT_TRUE(log.Has(LogLevel::Error, "field \"a\" of tb::testing::(anonymous namespace)::") &&
+              log.Has(LogLevel::Error, "declared twice"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "field \"enabled\"") && log.Has(LogLevel::Error, "reserved template key"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb {
 namespace {
@@ -19,7 +20,7 @@ class InputSystemTest : public ::testing::Test {
     }
     return s;
   }
-  Engine engine;
+  testing::CheckedEngine engine;
 };
 
 TEST_F(InputSystemTest, OneTransitionPerFrame) {

@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 
@@ -85,7 +86,7 @@ class PhysicsTest : public ::testing::Test {
     return l;
   }
 
-  Engine engine;
+  CheckedEngine engine;
 };
 
 }  // namespace tb::testing

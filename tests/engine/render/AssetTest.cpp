@@ -4,6 +4,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Json.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace tb::testing {

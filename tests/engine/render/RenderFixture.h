@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 
@@ -40,7 +41,7 @@ class RenderTest : public ::testing::Test {
   std::filesystem::path dir_;
 
  protected:
-  Engine engine;
+  CheckedEngine engine;
 };
 
 }  // namespace tb::testing

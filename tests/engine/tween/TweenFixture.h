@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 
@@ -30,7 +31,7 @@ class TweenTest : public ::testing::Test {
     return n;
   }
 
-  Engine engine;
+  CheckedEngine engine;
   std::vector<std::string> journal;
 };
 

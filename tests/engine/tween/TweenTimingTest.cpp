@@ -240,9 +240,12 @@ TEST_F(Timing, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   Transform* t = MakeTransform();
   DOLocalMove(t, Vec3(1), 0.25f).OnComplete([] { throw std::runtime_error("boom"); });
   DOScale(t, 2.0f, 0.25f).OnComplete(Note("next"));
+  DOScale(t, 3.0f, 0.5f).OnComplete(Callback<>(t, [] { throw std::runtime_error("bound"); }));
   Step(16);
   EXPECT_TRUE(logs.Has(LogLevel::Error, "boom"));
   EXPECT_EQ(Count("next"), 1);
+  Step(16);
+  EXPECT_TRUE(logs.Has(LogLevel::Error, "exception in t/Transform: bound")) << "names the callback's owner";
 }
 
 TEST_F(Timing, ThrowingSetterDropsOnlyThatTween) {
@@ -275,6 +278,26 @@ TEST_F(Timing, PlainColourValue) {
   DOTo<Color>([&] { return c; }, [&](const Color& x) { c = x; }, Color::white, 0.5f).SetEase(Ease::Linear);
   Step(16);
   EXPECT_EQ(c, (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+}  // namespace
+}  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST_F(Timing, TweensEndOnTheirFrameAtSixtyAndSixtyFourFramesASecond) {
+  for (double dt : {1.0 / 60, 1.0 / 64})
+    for (float seconds : {0.5f, 1.0f, 1.5f, 3.0f}) {
+      Transform* t = MakeTransform();
+      DOLocalMove(t, Vec3(1, 0, 0), seconds).SetEase(Ease::Linear).OnComplete(Note("done"));
+      const int frames = static_cast<int>(std::lround(seconds / dt));
+      Step(frames - 1, dt);
+      EXPECT_EQ(Count("done"), 0) << seconds << " s at dt " << dt;
+      Step(1, dt);
+      EXPECT_EQ(Count("done"), 1) << seconds << " s at dt " << dt << ": ends in frame " << frames << ", not later";
+      journal.clear();
+    }
 }
 
 }  // namespace

@@ -111,3 +111,17 @@ TEST_F(Shake, SnapWritesWholeUnits) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST_F(TweenTest, ShakeStreamIsSplitmix64) {
+  // Replays depend on the exact stream; splitmix64's published first outputs
+  // from seed 0 are 0xE220A8397B1DCDAF and 0x6E789E6AA1B965F4.
+  TweenSystem::Get().SetSeed(0);
+  EXPECT_EQ(TweenSystem::Get().Random01(), static_cast<float>(0xE220A8397B1DCDAFull >> 40) / 16777216.0f);
+  EXPECT_EQ(TweenSystem::Get().Random01(), static_cast<float>(0x6E789E6AA1B965F4ull >> 40) / 16777216.0f);
+}
+
+}  // namespace
+}  // namespace tb::testing

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/CheckedEngine.h"
 
 namespace tb::testing {
 
@@ -63,7 +64,7 @@ class UITest : public ::testing::Test {
     return Vec2(engine.screenWidth(), engine.screenHeight()) * 0.5f + canvas_units * canvas->scaleFactor();
   }
 
-  Engine engine;
+  CheckedEngine engine;
   Canvas* canvas = nullptr;
 };
 

@@ -185,3 +185,20 @@ TEST_F(WidgetsTest, TemplateBindsClicksToNamedActions) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST_F(WidgetsTest, AThrowingListenerIsLoggedUnderItsOwner) {
+  auto* button = MakeImage("Ok", canvas, {0, 0}, {200, 100})->object()->AddComponent<Button>();
+  int later = 0;
+  button->onClick.AddListener(Callback<>(button, [] { throw std::runtime_error("click failed"); }));
+  button->onClick.AddListener([&later] { ++later; });
+  LogCapture log;
+  Tap(Screen({0, 0}));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "exception in Ok/Button: click failed"));
+  EXPECT_EQ(later, 1) << "the other listeners still run";
+}
+
+}  // namespace
+}  // namespace tb::testing

@@ -2,7 +2,7 @@
 // held by std::shared_ptr, loaded once per engine from content/<path>.json
 // by AssetCache, and read by template fields either inline or as
 // {"asset": "Materials/Red"}. A type A derives from Asset and offers
-//   static bool Read(const Json&, A&, LoadContext&);  static Json Write(const A&);
+//   static bool Read(const Json&, A&, LoadContext&);  static void Write(const A&, Json& out);
 #pragma once
 
 #include <map>
@@ -14,7 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/storage/File.h"
 
 namespace tb {
 
@@ -39,37 +38,26 @@ class Asset {
 };
 
 template <class A>
-concept JsonAsset = std::is_base_of_v<Asset, A> && requires(const Json& j, A& a, LoadContext& ctx) {
+concept JsonAsset = std::is_base_of_v<Asset, A> && requires(const Json& j, Json& out, A& a, LoadContext& ctx) {
   { A::Read(j, a, ctx) } -> std::same_as<bool>;
-  { A::Write(a) } -> std::same_as<Json>;
+  A::Write(a, out);
 };
 
-// Fails on any key of `object` not in `allowed`.
-inline bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& ctx) {
-  if (!object.is_object()) return ctx.Fail("expected an object");
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    bool known = false;
-    for (std::string_view a : allowed) known |= (it.key() == a);
-    if (!known) {
-      LoadContext::Scope s(ctx, it.key());
-      return ctx.Fail("unknown field \"" + it.key() + "\"");
-    }
-  }
-  return true;
-}
+// Reads the JSON file of resource `path` through `read`; false with the
+// reason in `error` when the path is unsafe, the file missing or broken.
+bool ReadAssetFile(std::string_view path, std::string& error,
+                   const std::function<bool(const Json&, LoadContext&)>& read);
 
-// Reads object[key] into v when present; v keeps its value otherwise.
-template <class V>
-bool ReadOptional(const Json& object, const char* key, V& v, LoadContext& ctx) {
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  LoadContext::Scope s(ctx, key);
-  return FieldTraits<V>::Read(*it, v, ctx);
-}
+// What a template field holding an asset says: nothing (null), a path
+// ({"asset": path}, into `path`) or an inline definition; Broken has failed ctx.
+enum class AssetForm { Null, Path, Inline, Broken };
+AssetForm ReadAssetForm(const Json& j, std::string& path, LoadContext& ctx);
+void WriteAssetPath(const std::string& path, Json& out);
 
 template <JsonAsset A>
 class AssetCache : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Caches;
   // The asset at `path`, loaded once. Null when missing or broken; the
   // reason goes to `error` if given, else to the log.
   std::shared_ptr<A> Load(std::string_view path, std::string* error = nullptr) {
@@ -102,30 +90,12 @@ class AssetCache : public EngineSystem {
   };
 
   static std::shared_ptr<A> Parse(std::string_view path, std::string& error) {
-    const std::filesystem::path file = Engine::Current().resources().FileOf(path);
-    if (file.empty()) {
-      error = "unsafe asset path: " + std::string(path);
-      return nullptr;
-    }
-    const auto bytes = ReadFile(file);
-    if (!bytes) {
-      error = "asset not found: " + std::string(path);
-      return nullptr;
-    }
-    const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    const Json doc = Json::parse(text, nullptr, false);
-    LoadContext ctx;
-    ctx.file = file.string();
     auto asset = std::make_shared<A>();
-    if (doc.is_discarded()) {
-      ctx.Fail("not valid JSON");
-    } else if (A::Read(doc, *asset, ctx)) {
-      if (asset->name.empty()) asset->name = std::filesystem::path(path).filename().string();
-      asset->set_assetPath(std::string(path));
-      return asset;
-    }
-    error = ctx.error;
-    return nullptr;
+    if (!ReadAssetFile(path, error, [&](const Json& doc, LoadContext& ctx) { return A::Read(doc, *asset, ctx); }))
+      return nullptr;
+    if (asset->name.empty()) asset->name = std::filesystem::path(path).filename().string();
+    asset->set_assetPath(std::string(path));
+    return asset;
   }
 
   std::map<std::string, Entry, std::less<>> cache_;
@@ -143,23 +113,33 @@ template <JsonAsset A>
 struct FieldTraits<std::shared_ptr<A>> {
   static bool Read(const Json& j, std::shared_ptr<A>& v, LoadContext& ctx) {
     v.reset();
-    if (j.is_null()) return true;
-    if (j.is_object() && j.contains("asset")) {
-      if (j.size() != 1 || !j["asset"].is_string()) return ctx.Fail("expected {\"asset\": path}");
-      if (!Engine::HasCurrent()) return ctx.Fail("file assets need a running engine");
-      std::string error;
-      v = Engine::Current().System<AssetCache<A>>().Load(j["asset"].template get<std::string>(), &error);
-      return v ? true : ctx.Fail(error);
+    std::string path;
+    switch (ReadAssetForm(j, path, ctx)) {
+      case AssetForm::Null:
+        return true;
+      case AssetForm::Path: {
+        std::string error;
+        v = Engine::Current().System<AssetCache<A>>().Load(path, &error);
+        return v ? true : ctx.Fail(error);
+      }
+      case AssetForm::Inline: {
+        auto a = std::make_shared<A>();
+        if (!A::Read(j, *a, ctx)) return false;
+        v = std::move(a);
+        return true;
+      }
+      case AssetForm::Broken:
+        break;
     }
-    auto a = std::make_shared<A>();
-    if (!A::Read(j, *a, ctx)) return false;
-    v = std::move(a);
-    return true;
+    return false;
   }
-  static Json Write(const std::shared_ptr<A>& v) {
-    if (!v) return nullptr;
-    if (!v->assetPath().empty()) return Json{{"asset", v->assetPath()}};
-    return A::Write(*v);
+  static void Write(const std::shared_ptr<A>& v, Json& out) {
+    if (!v)
+      WriteNull(out);
+    else if (!v->assetPath().empty())
+      WriteAssetPath(v->assetPath(), out);
+    else
+      A::Write(*v, out);
   }
   static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, const CloneMap&) { d = s; }
 };
