@@ -6,7 +6,7 @@
 #pragma once
 
 #include "effects/QZPfUIEffectCoinCollectedBase.h"
-#include "level/IUIEffectCoinCollected.h"
+#include "managers/IUIEffectCoinCollected.h"
 
 class QZPfUIEffectCoinCollected : public QZPfUIEffectCoinCollectedBase, public IUIEffectCoinCollected {
  public:

@@ -12,7 +12,6 @@
 #include "foundation/GameState.h"
 #include "foundation/Messenger.h"
 #include "foundation/UmbGlobal.h"
-#include "level/IUIEffectCoinCollected.h"
 #include "level/LevelHub.h"
 #include "level/QZInputHandlerSwipeLeftRight.h"
 #include "level/QZInputHandlerTap.h"
@@ -22,6 +21,7 @@
 #include "level/QZPfUIShowOfflineEarningBase.h"
 #include "level/QZPfUISimpleButtonBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
+#include "managers/IUIEffectCoinCollected.h"
 #include "managers/PrefabCreator.h"
 #include "managers/QZSceneManager.h"
 

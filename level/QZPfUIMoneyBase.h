@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class QZPfUIMoneyBase : public tb::Component {
  public:

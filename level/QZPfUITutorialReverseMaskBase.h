@@ -10,7 +10,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class QZPfUITutorialReverseMaskBase : public tb::Component {
  public:

@@ -3,9 +3,7 @@
 #include "level/QZPfUIMoneyBase.h"
 #include "level/QZPfUIProgressBarExBase.h"
 #include "level/QZPfUISimpleButtonBase.h"
-#include "level/QZPfUITutorialReverseMaskBase.h"
 
 REGISTER_COMPONENT(QZPfUIMoneyBase);
 REGISTER_COMPONENT(QZPfUIProgressBarExBase);
 REGISTER_COMPONENT(QZPfUISimpleButtonBase);
-REGISTER_COMPONENT(QZPfUITutorialReverseMaskBase);

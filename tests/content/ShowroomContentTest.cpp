@@ -5,9 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "level/ControllerShowRoom.h"
-#include "level/IUIEffectCoinCollected.h"
 #include "level/QZPfShowroomBlockItem.h"
 #include "level/QZPfUISimpleButtonBase.h"
+#include "managers/IUIEffectCoinCollected.h"
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"

@@ -17,7 +17,6 @@
 #include "foundation/GameState.h"
 #include "foundation/Messenger.h"
 #include "level/ControllerShowRoom.h"
-#include "level/IUIEffectCoinCollected.h"
 #include "level/QZInputHandlerSwipeLeftRight.h"
 #include "level/QZPfShowroomBlockItem.h"
 #include "level/QZPfUIMoneyBase.h"
@@ -25,6 +24,7 @@
 #include "level/QZPfUIShowOfflineEarningBase.h"
 #include "level/QZPfUISimpleButtonBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
+#include "managers/IUIEffectCoinCollected.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/level/LevelTestSupport.h"
 

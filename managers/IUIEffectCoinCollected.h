@@ -4,7 +4,7 @@
 // the amount as text when bShowCoinText; it returns itself when done.
 #pragma once
 
-#include "engine/math/Euler.h"
+#include "engine/math/VectorTypes.h"
 
 class IUIEffectCoinCollected {
  public:
