@@ -6,16 +6,18 @@
 #pragma once
 
 #include "effects/QZPfUIEffectCoinCollectedBase.h"
+#include "managers/IUIEffectCoinCollected.h"
 
-class QZPfUIEffectCoinCollected : public QZPfUIEffectCoinCollectedBase {
+class QZPfUIEffectCoinCollected : public QZPfUIEffectCoinCollectedBase, public IUIEffectCoinCollected {
  public:
   float DurationMove() const { return _durationMove; }
-  void set_DurationMove(float seconds) { _durationMove = seconds <= 0.0f ? 0.01f : seconds; }
+  void set_DurationMove(float seconds) override { _durationMove = seconds <= 0.0f ? 0.01f : seconds; }
   float DurationText() const { return _durationText; }
-  void set_DurationText(float seconds) { _durationText = seconds <= 0.0f ? 0.01f : seconds; }
+  void set_DurationText(float seconds) override { _durationText = seconds <= 0.0f ? 0.01f : seconds; }
 
   // Runs the burst on the effect itself (fire and forget).
-  void ShowEffect(bool applyDestination, const tb::Vec3& posDestinationInScreen, bool bShowCoinText, float money);
+  void ShowEffect(bool applyDestination, const tb::Vec3& posDestinationInScreen, bool bShowCoinText,
+                  float money) override;
   // The whole burst, for a caller to run on its own object and wait for; does
   // nothing while a burst runs. Stopped early (its host hidden), it hands the
   // effect back at once.

@@ -1,0 +1,34 @@
+// What the build task and the showroom need of the pooled claim window for
+// offline earnings and showroom income (kind 2001), which the interface
+// implements (QZPfUIShowOfflineEarning): the amount shown, showing it, its
+// time bar and the actions of its collect and exit buttons. The window
+// grants nothing itself: whoever opens it pays in OnButtonClaim.
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "managers/IObjectPool.h"
+
+class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
+ public:
+  float Money() const { return _money; }
+  virtual void set_Money(float value) { _money = value; }
+  virtual void ShowUI(bool /*show*/, bool /*withEffect*/) {}
+  virtual void SetProgressTargetTime(float /*targetTime*/, float /*maxTime*/) {}
+
+  tb::Callback<> OnButtonClaim;
+  tb::Callback<> OnButtonExit;
+
+  // The collect and exit buttons: the action, then back to the pool.
+  void _OnButtonCollect();
+  void _OnButtonExit();
+
+  // Back in the pool the opener's actions are dropped: the next opener may
+  // set only one of them, and must never reach the last opener's.
+  void ObjectReturned() final;
+
+ private:
+  void _ReturnToPool();
+
+  float _money = 0.0f;
+};
