@@ -6,6 +6,7 @@
 #include "foundation/UtilCollisionDelegator.h"
 #include "level/QZInputHandlerSwipeLeftRight.h"
 #include "level/QZPfObstacleStatic.h"
+#include "level/QZPfRoadMap.h"
 
 REGISTER_COMPONENT(QZTaskRunnerMyGame);
 
@@ -23,6 +24,7 @@ void QZTaskRunnerMyGame::_MyUpdate() {
 
 tb::Routine QZTaskRunnerMyGame::CoroutinePrepareTask() {
   co_await QZTaskRunnerBase::CoroutinePrepareTask();
+  for (QZPfRoadMap* road : object()->GetComponentsInChildren<QZPfRoadMap>(true)) road->BuildRoad();
   QZPfRunnerBase* runner = Runner();
   if (!runner) co_return;
   if (runner->Avatas().empty()) runner->AddAvata(DescriptorElement::QZAvataType::Avata1);

@@ -16,7 +16,8 @@ class QZTaskRunnerMyGame : public QZTaskRunnerBase {
   bool IsRunning() const { return _running; }
 
   void _MyUpdate() override;
-  // Gives the runner its body when it has none and listens to the body and the gate pairs of the course.
+  // Lays the course's roads, gives the runner its body when it has none
+  // and listens to the body and the gate pairs of the course.
   tb::Routine CoroutinePrepareTask() override;
   tb::Routine CoroutineStartTask() override;
   void CleanupByLevelComplete() override;
