@@ -6,6 +6,7 @@
 #include "level/QZPfFinishLine.h"
 #include "level/QZPfFinishScore.h"
 #include "managers/ColorManager.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/level/LevelTestSupport.h"
 
 namespace leveltest {
@@ -96,6 +97,33 @@ TEST_F(RunnerFinishTest, TheFinishLineReportsOnlyTheFirstArrivalOfThePlayer) {
   contact("Player");
   contact("Player");
   EXPECT_EQ(reports, 1);
+}
+
+// The game's content without the ladder's step template.
+const std::filesystem::path& ContentWithoutStep() {
+  static tbtest::TempFolder folder;
+  static const bool filled = [] {
+    std::filesystem::copy(GameContent(), folder.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.path() / "Prefabs/Element/QZPfFinishScoreStep.json");
+    return true;
+  }();
+  (void)filled;
+  return folder.path();
+}
+
+class RunnerFinishWithoutStepTest : public LevelTest {
+ protected:
+  RunnerFinishWithoutStepTest() : LevelTest(ContentWithoutStep()) {}
+};
+
+TEST_F(RunnerFinishWithoutStepTest, ALadderWithoutAStepTemplateStaysEmpty) {
+  tb::LogCapture quiet;  // the pool reports the missing template
+  auto* ladder = engine->Instantiate("Prefabs/Runner/QZPfFinishScore")->GetComponent<QZPfFinishScore>();
+  Step(1);
+  EXPECT_TRUE(ladder->Steps().empty());
+  ladder->AddSteps(3);
+  EXPECT_TRUE(ladder->Steps().empty());
+  ladder->Cleanup();
 }
 
 }  // namespace

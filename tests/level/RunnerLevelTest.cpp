@@ -4,11 +4,13 @@
 // behind it reads X 1.0 to X 2.9.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/base/Log.h"
 #include "foundation/GameState.h"
 #include "level/ControllerGame.h"
+#include "level/QZInputHandlerSwipeLeftRight.h"
 #include "level/QZLevelMapBase.h"
 #include "level/QZPfFinishScore.h"
 #include "level/QZTaskRunnerMyGame.h"
@@ -33,9 +35,9 @@ class RunnerLevelTest : public LevelTest {
     controller->StartRoutine(level->CoroutineStartLevel());
     ASSERT_TRUE(StepUntil([this] { return task->IsRunning(); }, 120));
   }
-  // Steps 1/60 s frames until `done` holds; false when it still fails after `maxFrames`.
+  // Steps frames until `done` holds; false when it still fails after `maxFrames`.
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) Step(1, kFrame60);
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) Step(1, dt);
     return done();
   }
   bool RunTo(float z) {
@@ -45,18 +47,27 @@ class RunnerLevelTest : public LevelTest {
   void Swipe(float dx) {
     const tb::Vec2 from(540, 960);
     Input().Press(from);
-    Step(1, kFrame60);
+    Step(1, dt);
     Input().Move(from + tb::Vec2(dx, 0));
-    Step(1, kFrame60);
+    Step(1, dt);
     Input().Release();
-    Step(1, kFrame60);
+    Step(1, dt);
   }
+  double dt = kFrame60;
   ControllerGame* controller = nullptr;
   QZLevelMapBase* level = nullptr;
   QZTaskRunnerMyGame* task = nullptr;
 };
 
-TEST_F(RunnerLevelTest, ASwipedRunThroughBlocksAndGatesToTheFinishLine) {
+// The whole run at the players' frame rate and at an exact binary one.
+class RunnerLevelRateTest : public RunnerLevelTest, public ::testing::WithParamInterface<double> {
+ protected:
+  RunnerLevelRateTest() { dt = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rates, RunnerLevelRateTest, ::testing::Values(kFrame60, kFrame64));
+
+TEST_P(RunnerLevelRateTest, ASwipedRunThroughBlocksAndGatesToTheFinishLine) {
   tb::LogCapture log;
   StartRunnerLevel();
   QZPfRunnerBase* runner = task->Runner();
@@ -97,7 +108,7 @@ TEST_F(RunnerLevelTest, ASwipedRunThroughBlocksAndGatesToTheFinishLine) {
   const float stoppedAt = runner->Position().z;
   EXPECT_NEAR(stoppedAt, 79.5f, 0.2f);  // the body touches the line's front
   EXPECT_TRUE(StepUntil([this] { return task->IsTaskCompleted(); }, 2));
-  Step(90, kFrame60);
+  StepUntil([] { return false; }, 90);
   EXPECT_EQ(task->FinishLineCount(), 1);
   EXPECT_FLOAT_EQ(runner->Position().z, stoppedAt);
   EXPECT_FALSE(task->InputHandler()->GetEnabled());
@@ -124,6 +135,26 @@ TEST_F(RunnerLevelTest, RunningOutOfLifeFailsTheTask) {
 TEST_F(RunnerLevelTest, ARunnerLevelIsNotInTheLevelOrder) {
   EXPECT_FALSE(engine->resources().Exists("Levels/Level13"));
   EXPECT_TRUE(engine->resources().Exists("Levels/Runner/LevelRunner1"));
+}
+
+// A screen reported as 0 pixels wide still gives a swipe value the runner can follow.
+TEST(RunnerScreenTest, AZeroWideScreenSteersWithoutDividingByZero) {
+  tb::EngineConfig config;
+  config.screen_width = 0;
+  tb::testing::CheckedEngine engine(config);
+  auto* swipe = tb::SceneObject::Create("Swipe")->AddComponent<QZInputHandlerSwipeLeftRight>();
+  auto* runner = tb::SceneObject::Create("Runner")->AddComponent<QZPfRunnerBase>();
+  swipe->SetEnabled(true);
+  tb::InputSystem& input = engine.System<tb::InputSystem>();
+  input.Press({0, 0});
+  engine.Step(kFrame60);
+  input.Move({100, 0});
+  engine.Step(kFrame60);
+  runner->SetInput(swipe->CurrentSwipeInput(), 1.0f / 60.0f);
+  EXPECT_GT(swipe->MaxSwipeDistance(), 0.0f);
+  EXPECT_TRUE(std::isfinite(runner->Position().x));
+  EXPECT_GT(runner->Position().x, 0.0f);
+  EXPECT_LE(runner->Position().x, 4.0f);
 }
 
 }  // namespace
