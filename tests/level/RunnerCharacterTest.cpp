@@ -155,6 +155,31 @@ TEST_F(RunnerCharacterTest, ObstacleContactsWaitOutTheIgnoreWindowOthersDoNot) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(RunnerCharacterTest, ABodyAppearsFreezesItsHeightAndIsPulledToItsParent) {
+  QZPfRunnerBase* runner = MakeRunner();
+  runner->transform()->set_position(tb::Vec3(2, 0, 0));
+  auto* body = hub->ObjectPool()->PopupAvata(AvataType::Avata1, runner->transform());
+  body->transform()->set_position(tb::Vec3(0, 0, 0));
+  tb::Rigidbody* rigid = body->Rigid();
+  ASSERT_NE(rigid, nullptr);
+  rigid->constraints = tb::RigidbodyConstraints::FreezeRotation;
+  body->FreezeVertical(true);
+  EXPECT_EQ(rigid->constraints, tb::RigidbodyConstraints::FreezeRotation | tb::RigidbodyConstraints::FreezePositionY);
+  body->FreezeVertical(false);
+  EXPECT_EQ(rigid->constraints, tb::RigidbodyConstraints::FreezeRotation);
+
+  body->TriggerMoveToCenter(0.5f);
+  body->_UpdateFrameForMovingAvata(0.25f);
+  EXPECT_EQ(rigid->velocity, tb::Vec3(2, 0, 0));
+  body->_UpdateFrameForMovingAvata(0.25f);
+  EXPECT_EQ(rigid->velocity, tb::Vec3(0));
+
+  body->ShowAppearEffect();
+  EXPECT_EQ(body->transform()->localScale(), tb::Vec3(0));
+  Step(13);  // just over 0.2 s
+  EXPECT_EQ(body->transform()->localScale(), tb::Vec3(1));
+}
+
 TEST_F(RunnerCharacterTest, TheHoldRunnerWalksOnlyWhileResumedAndCompletesItsTaskAfterADelay) {
   QZTaskBase* task = MakeTask();
   auto* runner = Spawn({{"name", "R"}, {"components", {{{"type", "QZPfRunnerByHoldBase"}}}}})
