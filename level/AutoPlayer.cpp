@@ -256,12 +256,15 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
     case BoardPlan::Kind::Buy: {
       const float cost = UmbNumberBalancing::CostOfAddBlockPiece(archive->Status().OpenedBlockPartCount,
                                                                  field.GetTotalBlockPartCount());
-      if (money >= cost && Press(HudAction::AddBlockByMoney)) {
+      if (money < cost) {
+        _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
+      } else if (Press(HudAction::AddBlockByMoney)) {
         _Wait("a bought piece on the board");
         _nextAction = now + _options.actionPause;
         return;
+      } else {
+        _Wait("an action on the add-piece button");
       }
-      _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
       return _TapFigure(engine, field, now);
     }
     case BoardPlan::Kind::Full:
