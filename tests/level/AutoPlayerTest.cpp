@@ -9,9 +9,12 @@
 #include "level/AutoPlayer.h"
 #include "level/ControllerGame.h"
 #include "level/ControllerUI.h"
+#include "level/QZInputHandlerSwipeLeftRight.h"
+#include "level/QZInputHandlerTap.h"
 #include "level/QZInstallByDragAndDrop.h"
 #include "level/QZLevelMapBase.h"
 #include "level/QZPfEnvironmentBase.h"
+#include "level/QZTaskMyGameBaseClickAndInstall.h"
 #include "tests/level/LevelTestSupport.h"
 
 namespace leveltest {
@@ -27,6 +30,10 @@ class AutoPlayerTest : public LevelTest {
     Step(60, kFrame60);  // the play camera settles
     field = Level() ? Level()->object()->GetComponentInChildren<QZPfEnvironmentBase>() : nullptr;
     EXPECT_NE(field, nullptr);
+    // The test plays the build task's side.
+    if (auto* task = Level() ? Level()->object()->GetComponentInChildren<QZTaskMyGameBaseClickAndInstall>() : nullptr)
+      tb::DestroyImmediate(task);
+    ClearHudActions();
     hub = Managers::Instance();  // the splash's
   }
   static QZLevelMapBase* Level() {
@@ -34,6 +41,10 @@ class AutoPlayerTest : public LevelTest {
     return controller && GameState::gameState == GameState::State::Playing ? controller->CurrentLevel() : nullptr;
   }
   QZPfUIMenuPlayingBase* Hud() const { return UmbGlobal::GetControllerGame()->UI()->MenuPlaying(); }
+  void ClearHudActions() {
+    Hud()->OnButtonAddBlockByMoney = {};
+    Hud()->OnButtonIncomeByMoney = {};
+  }
   void SetGoal(std::initializer_list<std::pair<Piece, int>> needs) {
     ArchiveStatus::PieceNeeds goal;
     for (const auto& [level, count] : needs) goal.Set(level, count);
@@ -109,11 +120,16 @@ TEST_F(AutoPlayerTest, BuysAPieceWhenTheGoalNeedsOneAndTheMoneyIsThere) {
 
 TEST_F(AutoPlayerTest, ButtonsWithoutAnActionAreNotPressed) {
   ASSERT_NE(field, nullptr);
-  EXPECT_FALSE(AutoPlayer::Press(AutoPlayer::HudAction::AddBlockByMoney));
-  EXPECT_FALSE(AutoPlayer::Press(AutoPlayer::HudAction::NextLevel));  // no result screen up
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::AddBlockByMoney));
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::NextLevel));  // no result screen up
   int upgrades = 0;
   Hud()->OnButtonIncomeByMoney = [&] { ++upgrades; };
-  EXPECT_TRUE(AutoPlayer::Press(AutoPlayer::HudAction::IncomeByMoney));
+  hub->Archive()->Items().SetMoney(1000.0f);
+  Hud()->RefreshUIButtonStatus();
+  // A tap on the button's face, whose action follows its click effect.
+  EXPECT_TRUE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::IncomeByMoney));
+  EXPECT_EQ(upgrades, 0);
+  Step(30, kFrame60);
   EXPECT_EQ(upgrades, 1);
 }
 
