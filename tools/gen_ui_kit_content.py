@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Writes the interface kit's templates beside the play scene's menus: the
+figure gallery and its rows, the map navigation button, the confirm popups,
+the picture guide, the 3D guide and the holder of 3D models in the
+interface. Pooled popups carry their own overlay canvas, since their pool
+may create them under objects outside the interface. Built from the widget
+functions of tools/gen_ui_content.py; it rewrites the files it owns only:
+
+    tools/gen_ui_kit_content.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_ui_content as ui  # noqa: E402
+from gen_ui_content import BLUE, DARK, GOLD, GRAY, GREEN, WHITE, clickable, image, node, rect, ref, text  # noqa: E402
+
+PREFABS = os.path.dirname(ui.ROOT)
+
+
+def own_canvas(order=100):
+    return [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+            {"type": "Canvas", "renderMode": 0, "sortingOrder": order},
+            {"type": "CanvasScaler", "scaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}]
+
+
+def fx_button(path, name, pos, size, title, color=GREEN):
+    """A scale-effect wrapper around a simple button named Button under its pivot."""
+    me = path + "/" + name
+    inner = me + "/Pivot/Button"
+    return node(name, [rect(pos, size), {"type": "QZUIFxButton", "_pivot": ref(me + "/Pivot"), "_button": ref(inner)},
+                       ui.scale_fx()],
+                [node("Pivot", [rect((0, 0), size)], [ui.simple_button(me + "/Pivot", "Button", (0, 0), size, title, color)])])
+
+
+def inventory():
+    r = "QZPfUIInventory"
+    content = r + "/List/Viewport/Content"
+    row = content + "/ItemPrefab1"
+    item = node("ItemPrefab1", [
+        rect((0, 0), (860, 200)), {"type": "Image", "color": DARK},
+        {"type": "Button", "onClick": [{"target": ref(row), "method": "_OnButtonItemClicked"}]},
+        {"type": "QZPfUIInventoryItem", "_imageMapType": ref(row + "/Icon"), "_textMapName": ref(row + "/Name"),
+         "_imageIconLock": ref(row + "/Lock")}], [
+        image("Icon", (-300, 0), (170, 170)),
+        node("Name", [rect((40, 0), (440, 120)), {"type": "RichText", "text": "", "fontSize": 56, "alignment": 4,
+                                                    "color": WHITE, "raycastTarget": False}]),
+        image("Lock", (340, 0), (90, 90), GRAY)], active=False)
+    return ui.menu_root(r, [{"type": "QZPfUIInventory", "_listViewInventory": ref(r + "/List")}], [
+        text("Title", (0, 820), (800, 120), "COLLECTION", 72),
+        node("List", [rect((0, -60), (900, 1500)), {"type": "Image", "color": DARK},
+                      {"type": "ScrollView", "content": ref(content), "viewport": ref(r + "/List/Viewport"),
+                       "horizontal": False, "vertical": True},
+                      {"type": "RecyclingListView", "scrollView": ref(r + "/List"), "rowTemplates": [ref(row)],
+                       "spacing": 20, "paddingStart": 20, "paddingEnd": 20}], [
+            node("Viewport", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]), {"type": "Mask"}], [
+                node("Content", [rect((0, 0), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])], [item])])]),
+        clickable("Exit", (440, 820), (120, 120), GRAY, r, "_OnButtonExit", [text("Label", (0, 0), (120, 120), "X", 64)]),
+    ], backdrop=[0, 0, 0, 0.8])
+
+
+def map_navigation_button():
+    r = "QZPfUIMapNavigationButton"
+    size = (360, 200)
+    return node(r, [rect((0, 0), size),
+                    {"type": "QZPfUIMapNavigationButton", "_pivot": ref(r + "/Pivot"),
+                     "_btnPurchased": ref(r + "/Pivot/Purchased"), "_btnNotPurchased": ref(r + "/Pivot/NotPurchased"),
+                     "_btnDisabled": ref(r + "/Pivot/Disabled"), "_textMainTitle": ref(r + "/Pivot/Title"),
+                     "_textPrices": [ref(r + "/Pivot/NotPurchased/Price")]},
+                    ui.scale_fx()],
+                [node("Pivot", [rect((0, 0), size)], [
+                    clickable("Purchased", (0, 0), size, GREEN, r, "_OnButtonClicked", active=False),
+                    clickable("NotPurchased", (0, 0), size, BLUE, r, "_OnButtonClicked",
+                              [text("Price", (0, -50), (340, 70), "0", 48)], active=False),
+                    clickable("Disabled", (0, 0), size, GRAY, r, "_OnButtonClicked"),
+                    node("Title", [rect((0, 40), (340, 80)), {"type": "RichText", "text": "", "fontSize": 48,
+                                                               "alignment": 4, "color": WHITE, "raycastTarget": False}])])])
+
+
+def confirm_minigame():
+    r = "QZPfUIConfirmMinigame"
+    p = r + "/Pivot"
+    return node(r, own_canvas() + [{"type": "QZPfUIConfirmMinigame", "_pivot": ref(p), "_textMoney": ref(p + "/Money"),
+                                     "_btnClaim": ref(p + "/Play"), "_btnExit": ref(p + "/Exit")}], [
+        image("Backdrop", (0, 0), (1080, 1920), [0, 0, 0, 0.7], raycast=True),
+        node("Pivot", [rect((0, 0), (900, 900))], [
+            image("Back", (0, 0), (900, 900), DARK),
+            text("Title", (0, 330), (800, 120), "PLAY A MINI GAME?", 64),
+            image("Coin", (-200, 100), (140, 140), sprite="EffectCoin"),
+            node("Money", [rect((80, 100), (400, 140)), {"type": "RichText", "text": "0", "fontSize": 80,
+                                                          "alignment": 4, "color": GOLD, "raycastTarget": False}]),
+            fx_button(p, "Play", (0, -150), (500, 150), "PLAY"),
+            fx_button(p, "Exit", (0, -330), (400, 120), "NO, THANKS", GRAY)])])
+
+
+def new_worker():
+    r = "QZPfUINewWorker"
+    p = r + "/Pivot"
+    return node(r, own_canvas() + [{"type": "QZPfUINewWorker", "_pivot": ref(p), "_btnConfirm": ref(p + "/Confirm"),
+                                     "_btnConfirmWithAD": ref(p + "/ConfirmWithAD")}], [
+        node("Pivot", [rect((0, 0), (900, 1100))], [
+            image("Back", (0, 0), (900, 1100), DARK),
+            text("Title", (0, 440), (800, 120), "NEW WORKER!", 72),
+            node("Preview", [rect((0, 80), (600, 600))]),
+            fx_button(p, "Confirm", (0, -330), (500, 150), "OK"),
+            fx_button(p, "ConfirmWithAD", (0, -480), (500, 120), "1 MORE", BLUE)])])
+
+
+def image_guide():
+    r = "QZPfUIImageGuide"
+    p = r + "/Pivot"
+    return node(r, own_canvas(150) + [{"type": "QZPfUIImageGuide", "_pivot": ref(p), "_imageGuide": ref(p + "/Image")}], [
+        node("Pivot", [rect((0, 0), (1080, 1920))], [
+            image("Backdrop", (0, 0), (1080, 1920), [0, 0, 0, 0.8], raycast=True),
+            image("Frame", (0, 0), (860, 860), WHITE),
+            image("Image", (0, 0), (800, 800)),
+            text("Hint", (0, -560), (900, 100), "TAP TO CLOSE", 52)])])
+
+
+def holder_3d_in_2d():
+    r = "QZPf3DIn2D"
+    return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
+                [node("Anchor", [{"type": "Transform"}])])
+
+
+def guide_3d():
+    r = "QZPfUI3DGuide"
+    stage = r + "/Stage"
+    return node(r, [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+                    {"type": "QZPfUI3DGuide", "_pos3DObject": ref(stage + "/Anchor"), "_camera": ref(stage + "/Camera"),
+                     "_imageGuide": ref(r + "/View"), "_imageBackgroundFrame": ref(r + "/Frame"),
+                     "_guidePosSmall": ref(r + "/PosSmall"), "_guidePosBig": ref(r + "/PosBig"),
+                     "_btnShowHintSmall": ref(r + "/HintSmall"), "_btnShowHintBig": ref(r + "/HintBig"),
+                     "_btnGuide": ref(r + "/Guide"), "_btnExit": ref(r + "/Exit"), "_defaultScaleValue": 2}], [
+        # The figure stands far below the play field, filmed by the guide's own camera.
+        node("Stage", [{"type": "Transform", "position": [0, -1000, 0]}], [
+            node("Anchor", [{"type": "Transform"}]),
+            node("Camera", [{"type": "Transform", "position": [0, 3, -12]},
+                            {"type": "Camera", "fieldOfView": 30, "depth": 1}])]),
+        image("Frame", (0, 0), (960, 960), DARK, active=False),
+        node("PosSmall", [rect((380, 600), (260, 260))]),
+        node("PosBig", [rect((0, 0), (900, 900))]),
+        image("View", (380, 600), (260, 260), WHITE),
+        ui.simple_button(r, "Guide", (380, 600), (260, 260), "", [1, 1, 1, 0.01]),
+        ui.simple_button(r, "Exit", (420, 420), (110, 110), "X", GRAY),
+        ui.upgrade_button(r, "HintSmall", (380, 380), "HINT"),
+        ui.upgrade_button(r, "HintBig", (0, -600), "HINT")])
+
+
+def write(folder, name, tree):
+    path = os.path.join(PREFABS, folder)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, name + ".json"), "w") as f:
+        ui.json.dump(tree, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("UI", "QZPfUIInventory", inventory())
+    write("UI", "QZPfUIMapNavigationButton", map_navigation_button())
+    write("UI", "QZPfUIConfirmMinigame", confirm_minigame())
+    write("UI", "QZPfUINewWorker", new_worker())
+    write("UI", "QZPfUIImageGuide", image_guide())
+    write("UI", "QZPfUI3DGuide", guide_3d())
+    write("Element", "QZPf3DIn2D", holder_3d_in_2d())
