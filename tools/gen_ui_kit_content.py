@@ -148,6 +148,62 @@ def guide_3d():
         ui.upgrade_button(r, "HintBig", (0, -600), "HINT")])
 
 
+def choose_multiplier():
+    r = "PfUIChooseMultiplier"
+    zones = [text("X%d" % m, (x, 140), (120, 80), "x%d" % m, 56, GOLD) for m, x in ((2, -260), (3, -90), (4, 90), (5, 260))]
+    return node(r, [rect((0, 0), (700, 400)),
+                    {"type": "PfUIChooseMultiplier", "_indicatorRotator": ref(r + "/Needle"), "_durationForOneSpin": 1,
+                     "_angleTotalRange": [80, -80], "_angleRangeX2": 26, "_angleRangeX3": -24, "_angleRangeX4": -63}],
+                [image("Dial", (0, 0), (700, 400), sprite="EffectDial")] + zones +
+                [node("Needle", [rect((0, -180), (40, 320), pivot=[0.5, 0]),
+                                 {"type": "Image", "color": WHITE, "raycastTarget": False,
+                                  "sprite": {"asset": "Sprites/EffectNeedle"}}])])
+
+
+def inventory_selector():
+    r = "QZPfUIInventorySelector"
+    content = r + "/List/Viewport/Content"
+    row = content + "/ItemPrefab1[NameFixed]"
+    item = node("ItemPrefab1[NameFixed]", [
+        rect((0, 0), (180, 180)), {"type": "Image", "color": DARK},
+        {"type": "Button", "onClick": [{"target": ref(row), "method": "_OnButtonClicked"}]},
+        {"type": "QZPfUIInventorySelectorCustomItem", "_imageIcon": ref(row + "/Icon"),
+         "_imageSelection": ref(row + "/Selection")}], [
+        image("Selection", (0, 0), (190, 190), GOLD, active=False),
+        image("Icon", (0, 0), (150, 150))], active=False)
+    return node(r, [rect((0, -700), (1000, 220)),
+                    {"type": "QZPfUIInventorySelector", "_loopListView": ref(r + "/List"), "_isItemSelectable": True,
+                     "_selectFirstAsDefault": True, "_alphaWhenColor": 1}], [
+        node("List", [rect((0, 0), (1000, 220)), {"type": "Image", "color": DARK},
+                      {"type": "ScrollView", "content": ref(content), "viewport": ref(r + "/List/Viewport"),
+                       "horizontal": True, "vertical": False},
+                      {"type": "RecyclingListView", "scrollView": ref(r + "/List"), "rowTemplates": [ref(row)],
+                       "arrangement": 1, "spacing": 20, "paddingStart": 20, "paddingEnd": 20}], [
+            node("Viewport", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]), {"type": "Mask"}], [
+                node("Content", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5])], [item])])])])
+
+
+def tab_control():
+    r = "QZPfUITabControl"
+    tab = r + "/Pivot/Tab"
+    # Titles and the bar hang from the pivot's top-left corner, growing right and down.
+    corner = dict(anchorMin=[0, 1], anchorMax=[0, 1])
+    tab_item = node("Tab", [rect((0, 0), (0, 0), **corner),
+                            {"type": "QZPfUITabItem", "_imageTabTitleBorder": ref(tab + "/Border"),
+                             "_imageTabTitle": ref(tab + "/Border/Title"), "_textTitle": ref(tab + "/Border/Title/Text")}], [
+        node("Border", [rect((0, 0), (240, 90), **corner), {"type": "Image", "color": DARK},
+                        {"type": "Button", "onClick": [{"target": ref(tab), "method": "_OnTitleButtonClicked"}]}], [
+            image("Title", (0, 0), (230, 80), WHITE, children=[text("Text", (0, 0), (230, 80), "TAB", 44)])])],
+        active=False)
+    return node(r, [rect((0, 800), (1000, 200)),
+                    {"type": "QZPfUITabControl", "_pivot": ref(r + "/Pivot"), "_imageTabBackground": ref(r + "/Pivot/Bar"),
+                     "_prefabTab": ref(tab), "_colorActiveTab": [1, 1, 1, 1], "_colorInactiveTab": [0.5, 0.5, 0.5, 1],
+                     "_colorActiveText": [1, 0, 0, 1], "_colorInActiveText": [1, 1, 1, 1], "_gapTab": 10}], [
+        node("Pivot", [rect((0, 0), (1000, 200))], [
+            node("Bar", [rect((0, 0), (0, 12), **corner), {"type": "Image", "color": WHITE, "raycastTarget": False}]),
+            tab_item])])
+
+
 def write(folder, name, tree):
     path = os.path.join(PREFABS, folder)
     os.makedirs(path, exist_ok=True)
@@ -164,3 +220,6 @@ if __name__ == "__main__":
     write("UI", "QZPfUIImageGuide", image_guide())
     write("UI", "QZPfUI3DGuide", guide_3d())
     write("Element", "QZPf3DIn2D", holder_3d_in_2d())
+    write("UI", "PfUIChooseMultiplier", choose_multiplier())
+    write("UI", "QZPfUIInventorySelector", inventory_selector())
+    write("UI", "QZPfUITabControl", tab_control())
