@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the interface kit's templates beside the play scene's menus: the
 figure gallery and its rows, the map navigation button, the confirm popups,
-the picture guide, the 3D guide and the holder of 3D models in the
-interface. Pooled popups carry their own overlay canvas, since their pool
+the picture guide, the tap-to-close level-complete panel, the 3D guide and
+the holder of 3D models in the interface, the roulette needle, the
+inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
 
@@ -118,6 +119,14 @@ def image_guide():
             text("Hint", (0, -560), (900, 100), "TAP TO CLOSE", 52)])])
 
 
+def menu_level_complete():
+    r = "QZPfUIMenuLevelComplete"
+    return node(r, own_canvas(120) + [{"type": "QZPfUIMenuLevelComplete"}], [
+        image("Backdrop", (0, 0), (1080, 1920), [0, 0, 0, 0.7], raycast=True),
+        text("Title", (0, 200), (1000, 200), "LEVEL COMPLETE!", 96, GOLD),
+        text("Hint", (0, -500), (900, 100), "TAP TO CONTINUE", 52)])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -218,6 +227,7 @@ if __name__ == "__main__":
     write("UI", "QZPfUIConfirmMinigame", confirm_minigame())
     write("UI", "QZPfUINewWorker", new_worker())
     write("UI", "QZPfUIImageGuide", image_guide())
+    write("UI", "QZPfUIMenuLevelComplete", menu_level_complete())
     write("UI", "QZPfUI3DGuide", guide_3d())
     write("Element", "QZPf3DIn2D", holder_3d_in_2d())
     write("UI", "PfUIChooseMultiplier", choose_multiplier())
