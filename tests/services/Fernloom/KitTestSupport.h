@@ -55,6 +55,51 @@ class RecordingMmp : public MmpManagerBase {
   std::vector<tb::Callback<>> onInit;
 };
 
+// Requests that end when the test says so.
+class ScriptedHttpClient : public IHttpClient {
+ public:
+  struct Request {
+    RequestId id;
+    std::string url, body;
+    Headers headers;
+    HttpResult result;
+  };
+  RequestId Post(const std::string& url, const std::string& body, const Headers& headers) override {
+    requests.push_back({next, url, body, headers, {}});
+    return next++;
+  }
+  void Poll() override { ++polls; }
+  bool IsDone(RequestId id) const override {
+    const Request* r = Find(id);
+    return r && r->result.kind != HttpResult::Kind::InProgress;
+  }
+  HttpResult Take(RequestId id) override {
+    Request* r = Find(id);
+    if (!r || r->result.kind == HttpResult::Kind::InProgress) return {};
+    HttpResult out = r->result;
+    r->id = 0;
+    return out;
+  }
+  void Cancel(RequestId id) override {
+    if (Request* r = Find(id)) r->id = 0;
+  }
+  void Finish(std::size_t index, HttpResult::Kind kind, std::string body = {}) {
+    requests[index].result.kind = kind;
+    requests[index].result.body = std::move(body);
+    requests[index].result.error = kind == HttpResult::Kind::Success ? "" : "failed";
+  }
+  Request* Find(RequestId id) {
+    for (Request& r : requests)
+      if (r.id == id && id != 0) return &r;
+    return nullptr;
+  }
+  const Request* Find(RequestId id) const { return const_cast<ScriptedHttpClient*>(this)->Find(id); }
+
+  std::vector<Request> requests;
+  RequestId next = 1;
+  int polls = 0;
+};
+
 class KitFixture : public ::testing::Test {
  protected:
   KitFixture() {
@@ -65,6 +110,11 @@ class KitFixture : public ::testing::Test {
     auto recorder = std::make_unique<RecordingAppAnalytics>();
     analytics = recorder.get();
     platform.appAnalytics = std::move(recorder);
+    auto scripted = std::make_unique<ScriptedHttpClient>();
+    http = scripted.get();
+    platform.http = std::move(scripted);
+    platform.settings.Set(KXSettings::kUrlProd, "https://kit.test/v");
+    platform.settings.Set(KXSettings::kUrlDev, "http://127.0.0.1:9/v");
     KXDeviceInfo device;
     device.deviceKey = "device-key";
     platform.set_device(device);
@@ -83,6 +133,7 @@ class KitFixture : public ::testing::Test {
   tb::testing::CheckedEngine engine;
   RecordingAppAnalytics* analytics = nullptr;
   RecordingMmp* mmp = nullptr;
+  ScriptedHttpClient* http = nullptr;
 };
 
 }  // namespace kittest
