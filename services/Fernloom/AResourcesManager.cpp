@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/File.h"
+#include "services/Fernloom/KXManager.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ std::shared_ptr<tb::Sprite> AResourcesManager::LoadSprite(std::string_view path)
 }
 
 void AResourcesManager::DebugLog(std::string_view message) {
-  // Resource logs stay off until the kit's configuration can switch them on.
-  (void)message;
+  const KXManager* root = KXManager::instance();
+  if (root && root->kxConfig && root->kxConfig->HasLog(KXLogCategories::FLResourceLoad))
+    tb::LogInfo(std::string(kLogTag) + std::string(message));
 }

@@ -2,13 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/ui/RichText.h"
 #include "services/Fernloom/I18nManager.h"
+#include "services/Fernloom/KXManager.h"
 
 REGISTER_COMPONENT(I18nElement);
 
-I18nManager* I18nElement::Manager() { return tb::SceneSingleton<I18nManager>::Get(); }
+I18nManager* I18nElement::Manager() {
+  KXManager* root = kxManager();
+  return root ? dynamic_cast<I18nManager*>(root->i18nManager()) : nullptr;
+}
 
 void I18nElement::Awake() {
   tb::Text* label = object()->GetComponent<tb::Text>();
@@ -23,8 +26,7 @@ void I18nElement::Awake() {
   if (I18nManager* manager = Manager()) manager->AddElement(this);
 }
 
-void I18nElement::OnDestroy() {
-  if (isQuitting) return;
+void I18nElement::OnDestroyNotQuitting() {
   if (I18nManager* manager = Manager()) manager->DelElement(this);
 }
 

@@ -5,22 +5,20 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "services/Fernloom/BaseManager.h"
 
 class I18nManager;
 
-class I18nElement : public tb::Component {
+class I18nElement : public BaseManager {
  public:
   void Awake() override;
-  void OnApplicationQuit() override { isQuitting = true; }
-  void OnDestroy() override;
+  void OnDestroyNotQuitting() override;
 
   void UpdateText();
   const std::string& key() const { return _key; }
 
   bool usingRichText = false;
-  bool isQuitting = false;
 
  private:
   static I18nManager* Manager();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/storage/Prefs.h"
+#include "services/Fernloom/ADataManager.h"
 #include "services/Fernloom/I18nElement.h"
+#include "services/Fernloom/KXDataManager.h"
 
 REGISTER_COMPONENT(I18nManager);
 
@@ -60,11 +61,11 @@ constexpr LanguageCode kCodes[] = {
     {SystemLanguage::ChineseTraditional, "ZH"},
 };
 
-constexpr std::string_view kLanguageKey = "LANGUAGE1";
-
-bool HasStoredLanguage() { return tb::Prefs::Has(kLanguageKey); }
-std::string StoredLanguage() { return tb::Prefs::GetString(kLanguageKey, I18nManager::kDefaultLanguage); }
-void StoreLanguage(const std::string& lang) { tb::Prefs::SetString(kLanguageKey, lang); }
+bool HasStoredLanguage() { return ADataManager::HasKey(KXDataManager::LANGUAGE); }
+std::string StoredLanguage() {
+  return ADataManager::GetString(KXDataManager::LANGUAGE, std::string(I18nManager::kDefaultLanguage));
+}
+void StoreLanguage(const std::string& lang) { ADataManager::SetString(KXDataManager::LANGUAGE, lang); }
 
 }  // namespace
 
@@ -74,7 +75,10 @@ std::string I18nManager::CodeOf(SystemLanguage language) {
   return std::string(kDefaultLanguage);
 }
 
-void I18nManager::Awake() { InitLanguage(DeviceSystemLanguage()); }
+void I18nManager::Awake() {
+  I18nManagerBase::Awake();
+  InitLanguage(DeviceSystemLanguage());
+}
 
 void I18nManager::InitLanguage(SystemLanguage system) {
   if (HasStoredLanguage()) return;

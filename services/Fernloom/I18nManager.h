@@ -11,16 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/ui/UIEvent.h"
+#include "services/Fernloom/I18nManagerBase.h"
 #include "services/Fernloom/I18nResourcesManager.h"
 #include "services/Fernloom/SystemLanguage.h"
 
 class I18nElement;
 
-class I18nManager : public tb::Component {
+class I18nManager : public I18nManagerBase {
  public:
-  static constexpr int kExecutionOrder = -14;
   static constexpr std::string_view kDefaultLanguage = "EN";
 
   tb::Handle<I18nResourcesManager> i18NResourcesManager;

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "services/Fernloom/BaseManager.h"
 
 namespace tb {
 class Sprite;
 }
 
-class I18nResourcesManager : public tb::Component {
+class I18nResourcesManager : public BaseManager {
  public:
   static constexpr int kExecutionOrder = -15;
   static constexpr std::string_view kFolder = "I18n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/Fernloom/ADataManager.h"
+#include "services/Fernloom/I18nManager.h"
 #include "services/Fernloom/KXDataManager.h"
 #include "tests/services/Fernloom/KitTestSupport.h"
 
@@ -25,6 +26,9 @@ TEST_F(KXDataManagerTest, AFreshInstallReadsTheDefaultsAndWritesTheFirstRunTimeO
   EXPECT_EQ(dm->GetRewardedsNb(), 0);
   EXPECT_EQ(dm->GetPlayerSample(), "");
   EXPECT_FALSE(dm->HasPlayerSample());
+  // The language manager stores the device's language on the first start.
+  EXPECT_EQ(dm->GetLanguage(), I18nManager::CodeOf(DeviceSystemLanguage()));
+  ADataManager::DeleteKey(KXDataManager::LANGUAGE);
   EXPECT_EQ(dm->GetLanguage(), "EN");
   EXPECT_FALSE(dm->HasLanguage());
   EXPECT_TRUE(dm->GetDuskfenRevenue().empty());

@@ -8,12 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RichText.h"
+#include "services/Fernloom/AResourcesManager.h"
 #include "services/Fernloom/I18nElement.h"
 #include "services/Fernloom/I18nManager.h"
 #include "services/Fernloom/I18nResourcesManager.h"
 #include "services/Fernloom/LangSelector.h"
 #include "services/Fernloom/SystemLanguage.h"
-#include "tests/services/KitTestSupport.h"
+#include "tests/services/Fernloom/KitContentSupport.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ class I18nTest : public ::testing::Test {
   // on a device whose locale is `locale`.
   I18nManager& MakeKit(const char* locale) {
     setenv("LC_ALL", locale, 1);
-    tb::SceneObject* root = tb::SceneObject::Create("Kit");
-    root->SetActive(false);
+    tb::SceneObject* root = kittest::KitEnvironment::MakeRoot();
     auto* tables = root->AddComponent<I18nResourcesManager>();
     manager = root->AddComponent<I18nManager>();
     manager->i18NResourcesManager = tb::Handle<I18nResourcesManager>(tables);
@@ -164,6 +164,39 @@ TEST_F(I18nTest, ABrokenTableIsReportedNamingFileAndKey) {
   EXPECT_TRUE(log.Has(tb::LogLevel::Error, "I18n/IT:/COUNT"));
   EXPECT_TRUE(log.Has(tb::LogLevel::Error, "I18n/ES"));
   EXPECT_EQ(kit.i18NResourcesManager.Get()->languages(), (std::vector<std::string>{"EN", "FR", "IT"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AResourcesManagerTest, SeriesStopAtTheFirstGapAndLogsFollowTheSwitch) {
+  kittest::KitEnvironment env;
+  for (const char* n : {"1", "2", "3", "5"}) env.WriteResource(std::string("Series/Item") + n, R"({"name": "Item"})");
+  tb::testing::CheckedEngine engine{tb::EngineConfig{env.content()}};
+  auto config = std::make_shared<KXConfig>();
+  config->activeLogs = KXLogCategories::FLResourceLoad;
+  kittest::KitEnvironment::MakeRoot(config)->SetActive(true);
+  tb::LogCapture log;
+  EXPECT_EQ(AResourcesManager::LoadIterator("Series/Item", 1).size(), 3u);
+  EXPECT_TRUE(log.Has(tb::LogLevel::Info, "[Fernloom - Ressource Loader] [Series/Item] : 3 GameObject load !"));
+  config->activeLogs = KXLogCategories::None;
+  log.Clear();
+  EXPECT_EQ(AResourcesManager::LoadIterator("Series/Item", 4).size(), 0u);
+  EXPECT_FALSE(log.Has(tb::LogLevel::Info, "Ressource Loader"));
+}
+
+TEST(AResourcesManagerTest, JsonOfAMissingOrMismatchedFileIsEmpty) {
+  kittest::KitEnvironment env;
+  env.WriteResource("Data/Numbers", R"({"a": 1.5})");
+  env.WriteResource("Data/Text", R"("just text")");
+  tb::testing::CheckedEngine engine{tb::EngineConfig{env.content()}};
+  tb::LogCapture log;
+  EXPECT_EQ((AResourcesManager::LoadJson<std::map<std::string, double>>("Data/Numbers").at("a")), 1.5);
+  EXPECT_TRUE((AResourcesManager::LoadJson<std::map<std::string, double>>("Data/Missing").empty()));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "[JSON]: Data/Missing not found !"));
+  EXPECT_TRUE((AResourcesManager::LoadJson<std::map<std::string, double>>("Data/Text").empty()));
+  EXPECT_TRUE(log.Has(tb::LogLevel::Error, "Data/Text"));
 }
 
 }  // namespace
