@@ -312,6 +312,15 @@ TEST_F(AdsManagerTest, AHiddenWithoutDisplayedLeavesTheTimeScaleAlone) {
   EXPECT_EQ(tb::Time::timeScale(), 1);
 }
 
+TEST_F(AdsManagerTest, AnAdTheSdkShowsOnItsOwnStillReleasesThePauseWhenHidden) {
+  Start();
+  sdk->FireNow(kRewarded, AdEvent::Displayed);
+  EXPECT_EQ(tb::Time::timeScale(), 0);
+  sdk->FireNow(kRewarded, AdEvent::Hidden);
+  EXPECT_EQ(tb::Time::timeScale(), 1);
+  EXPECT_FALSE(ads->IsInterstitialOrRewardedVisible());
+}
+
 TEST_F(AdsManagerTest, ADisplayFailureIsAnsweredOnceAsACloseWithoutReward) {
   Start();
   Arm();
