@@ -186,11 +186,8 @@ void AdsManager::OnAdEvent(AdFormat format, AdEvent event, const MaxAdInfo& info
       break;
     case AdEvent::DisplayFailed:
       // Answered as a close without reward, so the requester is never left waiting.
-      if (interstitial && _interstitialPending) OnInterstitialClosed();
-      if (format == AdFormat::Rewarded && _rewardedPending) {
-        _finishRewarded = false;
-        OnRewardedClosed();
-      }
+      if (format == AdFormat::Rewarded) _finishRewarded = false;
+      Close(format);
       break;
     case AdEvent::RewardGranted:
       if (format == AdFormat::Rewarded) _finishRewarded = true;
@@ -205,13 +202,18 @@ void AdsManager::OnAdEvent(AdFormat format, AdEvent event, const MaxAdInfo& info
         analytics->BannerClick();
       break;
     case AdEvent::Hidden:
-      if (interstitial && _interstitialPending) OnInterstitialClosed();
-      if (format == AdFormat::Rewarded && _rewardedPending) OnRewardedClosed();
+      Close(format);
       break;
     case AdEvent::RevenuePaid:
       OnAdRevenuePaidEvent(format, info);
       break;
   }
+}
+
+void AdsManager::Close(AdFormat format) {
+  // A close of nothing asked for and nothing on screen is a stray event: ignored.
+  if (format == AdFormat::Interstitial && (_interstitialPending || _interstitialVisible)) OnInterstitialClosed();
+  if (format == AdFormat::Rewarded && (_rewardedPending || _rewardedVisible)) OnRewardedClosed();
 }
 
 bool AdsManager::ShowInterstitial(std::function<void()> onClosed, float delay, bool force) {

@@ -97,6 +97,8 @@ class AdsManager : public BaseManager {
   void LoadFormat(AdFormat format, const std::string& unit, const std::string& slot, bool& firstLoad);
   void RequestBanner();
   void _ShowInterstitial();
+  // The end of a full-screen ad of the format: hidden, or failed to display.
+  void Close(AdFormat format);
   void OnInterstitialClosed();
   void OnRewardedClosed();
   void OnAdRevenuePaidEvent(AdFormat format, const MaxAdInfo& info);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -28,7 +29,9 @@ float Rate(int frames, float seconds) {
 
 void AnalyticsManager::Awake() {
   if (KXManager* root = kxManager()) root->set_analyticsManager(this);
-  _guidRandom.seed(tb::Engine::Current().seed() ^ 0x6b78616e616c7974ull);
+  // Session keys differ between devices even for runs of the same seed.
+  const std::string& deviceKey = KXPlatform::Current().device().deviceKey;
+  _guidRandom.seed(tb::Engine::Current().seed() ^ std::hash<std::string>{}(deviceKey));
 }
 
 void AnalyticsManager::Start() {

@@ -280,6 +280,23 @@ TEST_F(AdsManagerTest, AFullScreenAdPausesTheGameThroughItsOwnHold) {
   }
 }
 
+TEST_F(AdsManagerTest, FramesWithAFullScreenAdOnScreenCountAsAdTime) {
+  Start();
+  Arm();
+  engine.StepFrames(10 + 64, kFrame);  // load frames, then 1 s without ads
+  sdk->ready[kInter] = true;
+  ASSERT_TRUE(ads->ShowInterstitial(nullptr, -1, true));
+  engine.Step(kFrame);  // displayed in this frame's Update, after the session counted it
+  engine.StepFrames(128, kFrame);
+  sdk->FireNow(kInter, AdEvent::Hidden);
+  engine.NotifyFocus(false);
+  const tb::Json doc = tb::Json::parse(http->requests.at(0).body);
+  EXPECT_EQ(doc["session"]["time_ads"], 2);
+  EXPECT_EQ(doc["session"]["fps_ads"], 64);
+  EXPECT_EQ(doc["session"]["time_no_ads"], 1);
+  EXPECT_EQ(doc["session"]["events"]["interstitial_show"], 1);
+}
+
 TEST_F(AdsManagerTest, AHiddenWithoutDisplayedLeavesTheTimeScaleAlone) {
   Start();
   Arm();
@@ -293,6 +310,15 @@ TEST_F(AdsManagerTest, AHiddenWithoutDisplayedLeavesTheTimeScaleAlone) {
   EXPECT_EQ(tb::Time::timeScale(), 1);
   sdk->FireNow(kInter, AdEvent::Hidden);  // a stray event with nothing pending
   EXPECT_EQ(tb::Time::timeScale(), 1);
+}
+
+TEST_F(AdsManagerTest, AnAdTheSdkShowsOnItsOwnStillReleasesThePauseWhenHidden) {
+  Start();
+  sdk->FireNow(kRewarded, AdEvent::Displayed);
+  EXPECT_EQ(tb::Time::timeScale(), 0);
+  sdk->FireNow(kRewarded, AdEvent::Hidden);
+  EXPECT_EQ(tb::Time::timeScale(), 1);
+  EXPECT_FALSE(ads->IsInterstitialOrRewardedVisible());
 }
 
 TEST_F(AdsManagerTest, ADisplayFailureIsAnsweredOnceAsACloseWithoutReward) {

@@ -124,6 +124,18 @@ TEST_F(AnalyticsManagerTest, AReturnStartsANewSessionAndTheFrameCountsCarryOnBou
             tb::Json::parse(http->requests[1].body)["session"]["key"]);
 }
 
+TEST_F(AnalyticsManagerTest, QuittingPostsTheOpenSessionAndNothingMore) {
+  engine.Step(kFrame);
+  root->OnGameStarted(2);
+  engine.Quit();
+  ASSERT_EQ(http->requests.size(), 1u);
+  const tb::Json doc = Posted(0);
+  EXPECT_EQ(doc["session"]["games"][0]["status"], "START");
+  EXPECT_EQ(doc["session"]["nb_start"], 1);
+  engine.NotifyFocus(false);  // no session left to post
+  EXPECT_EQ(http->requests.size(), 1u);
+}
+
 TEST_F(AnalyticsManagerTest, CustomEventsAreCountedOnlyFrom0To63) {
   tb::LogCapture log;
   analyticsManager->AddCustomEvent(63, 2);

@@ -65,6 +65,18 @@ TEST_F(KXDataManagerTest, EveryKeyIsStoredWithTheVersionSuffixAndItsType) {
   EXPECT_FALSE(ADataManager::HasKey(KXDataManager::LANGUAGE));
 }
 
+TEST_F(KXDataManagerTest, TheStoreIsWrittenWhenTheAppLeavesTheForegroundOrQuits) {
+  const auto file = data.folder() / "prefs.json";
+  dm->SetPlayerGameCount(7);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  engine.NotifyPause(true);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  dm->SetPlayerGameCount(8);
+  engine.Quit();
+  tb::Prefs::Unload();
+  EXPECT_EQ(tb::Prefs::GetInt("KX_PLAYER_GAME_COUNT1"), 8);
+}
+
 struct BoolCase {
   const char* what;
   bool stored;

@@ -28,6 +28,11 @@ TEST_F(KXManagerTest, BootMakesOneRootWithItsManagersThatOutlivesSceneLoads) {
   EXPECT_NE(root->settingManager(), nullptr);
   ASSERT_NE(root->kxConfig, nullptr);
   EXPECT_EQ(KXManagerBase::Instance(), root);
+  // The ads overlay and banner background are there, hidden until used.
+  ASSERT_TRUE(root->adsManager()->iInterstitial);
+  ASSERT_TRUE(root->adsManager()->iBanner);
+  EXPECT_FALSE(root->adsManager()->iInterstitial->object()->activeSelf());
+  EXPECT_FALSE(root->adsManager()->iBanner->object()->activeSelf());
 
   KXBootstrapper::ExecuteKXManager();  // a second start changes nothing
   ASSERT_TRUE(engine.LoadSceneNow("scene_splash"));
