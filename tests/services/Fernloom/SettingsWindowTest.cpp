@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Asset.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,6 +13,7 @@
 #include "services/Fernloom/KXDataManager.h"
 #include "services/Fernloom/KXInvertedToggle.h"
 #include "services/Fernloom/SettingManager.h"
+#include "tests/services/Fernloom/KitContentSupport.h"
 #include "tests/services/Fernloom/KitTestSupport.h"
 
 namespace {
@@ -234,6 +238,35 @@ TEST_F(SettingsWindowTest, LanguagesAreOfferedAndChosenFromTheList) {
   EXPECT_TRUE(Shown(window->buttonsParent));
   EXPECT_FALSE(Shown(window->langsContent));
   EXPECT_EQ(window->iLang.Get()->sprite()->name, "FR");
+  EXPECT_EQ(window->object()->Find("Panel/Title")->GetComponent<tb::RichText>()->text(), "Paramètres");
+}
+
+TEST_F(SettingsWindowTest, TheWindowsLabelsReadInTheLanguageInUse) {
+  ADataManager::SetString(KXDataManager::LANGUAGE, "JA");  // not shipped: English
+  Boot();
+  window->Show();
+  EXPECT_EQ(window->object()->Find("Panel/Title")->GetComponent<tb::RichText>()->text(), "Settings");
+}
+
+TEST(SettingsWindowOneLanguage, WithOneTableTheLanguageButtonAndItsPanelStayHidden) {
+  kittest::KitEnvironment env;
+  const std::filesystem::path real = TB_CONTENT_DIR;
+  for (const char* path :
+       {"Fernloom/KXManager", "Fernloom/KXConfigData", "Fernloom/SettingsWindow", "I18n/EN", "I18nBase/EN"}) {
+    std::ifstream in(real / (std::string(path) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    env.WriteResource(path, text.str());
+  }
+  tb::testing::CheckedEngine engine{tb::EngineConfig{env.content()}};
+  engine.System<KXPlatform>().testBuild = true;
+  KXBootstrapper::ExecuteKXManager();
+  auto* settings = dynamic_cast<SettingManager*>(KXManager::instance()->settingManager());
+  SettingsWindow& window = *settings->settingsWindow.Get();
+  window.Show();
+  EXPECT_FALSE(window.bLang.Get()->object()->activeSelf());
+  EXPECT_FALSE(window.panelBts.Get()->activeSelf());
+  EXPECT_EQ(window.langSelectors.size(), 1u);
 }
 
 TEST_F(SettingsWindowTest, CloseHidesAndPrivacyOpensThePolicyPage) {
