@@ -27,7 +27,8 @@ void TenjinManager::Init() {
   if (!_hasInstance) {
     const std::string key = KXPlatform::Current().settings.Get(kApiKeySetting);
     if (key.empty()) {
-      KXConfig::LogWarning("[Tenjin] no API key in the installation settings");
+      if (!_warnedNoKey) KXConfig::LogWarning("[Tenjin] no API key in the installation settings");
+      _warnedNoKey = true;
       return;
     }
     _hasInstance = Sdk().GetInstance(key);

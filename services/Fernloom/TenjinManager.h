@@ -33,4 +33,5 @@ class TenjinManager : public MmpBaseManager {
  private:
   bool _hasInstance = false;
   bool _subscribed = false;
+  bool _warnedNoKey = false;
 };

@@ -183,7 +183,8 @@ TEST_F(AttributionTest, WithoutAnApiKeyNoInstanceIsMadeAndEventsAreDropped) {
   Mmp().SendEvent("x");
   EXPECT_TRUE(attribution->keys.empty());
   EXPECT_TRUE(attribution->events.empty());
-  EXPECT_TRUE(log.Has(tb::LogLevel::Warning, "[Fernloom][CONFIG][Tenjin]"));
+  engine.NotifyFocus(true);
+  EXPECT_EQ(log.Count(tb::LogLevel::Warning, "[Fernloom][CONFIG][Tenjin]"), 1);
 }
 
 TEST(TenjinBuckets, CountersMapToTheirCodes) {
