@@ -39,6 +39,7 @@ class QZLevelMapMyGame;
 class QZPfBlockPiece;
 class QZPfEnvironmentBase;
 class QZPfUIMenuPlayingBase;
+class QZPfUIShowOfflineEarningBase;
 class QZPfUIWindowShopButtonBase;
 class QZProgressLevelItemBase;
 
@@ -176,6 +177,8 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
 
   // ---- Offline earnings, tutorials ----
   bool _ProcessOfflineEarning();
+  // The offline-earnings window with its amount; null without one in the pool.
+  QZPfUIShowOfflineEarningBase* _ShowOfflineEarning(float seconds, float money);
   bool _ShowTutorialTapIfPossible();
   bool _ShowTutorialUpgradeIncomeLevel();
   bool _ShowTutorialAddBlockPieceIfPossible();
