@@ -1253,8 +1253,10 @@ bool Task::_ShowTutorialTapIfPossible() {
   if (!hint) return false;
   _tutorialTapFast = hint;
   hint->onStop = On<>(this, [this] {
-    _ReturnTutorialTap();
-    _elapsedFromLastTapForTutorial = 0.0f;
+    // Returning the hint drops this very action: nothing of it is read after.
+    Task* self = this;
+    self->_elapsedFromLastTapForTutorial = 0.0f;
+    self->_ReturnTutorialTap();
   });
   hint->StartTutorial();
   AddTutorialCount(Define::TutorialIDTapFast);

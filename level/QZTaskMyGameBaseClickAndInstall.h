@@ -23,6 +23,11 @@
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "engine/core/Routine.h"
 #include "foundation/DescriptorElement.h"
+#include "level/QZInputHandlerSwipeLeftRight.h"
+#include "level/QZInputHandlerTap.h"
+#include "level/QZInstallByDragAndDrop.h"
+#include "level/QZLevelMapMyGame.h"
+#include "level/QZPfEnvironmentBase.h"
 #include "level/QZPfUIImageGuideBase.h"
 #include "level/QZPfUITutorialDragAndDropBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
@@ -32,12 +37,7 @@
 #include "level/QZTaskBase.h"
 #include "managers/QZRewardElement.h"
 
-class QZInputHandlerSwipeLeftRight;
-class QZInputHandlerTap;
-class QZInstallByDragAndDrop;
-class QZLevelMapMyGame;
 class QZPfBlockPiece;
-class QZPfEnvironmentBase;
 class QZPfUIMenuPlayingBase;
 class QZPfUIShowOfflineEarningBase;
 class QZPfUIWindowShopButtonBase;

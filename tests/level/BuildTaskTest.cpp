@@ -31,6 +31,7 @@
 #include "level/QZLevelMapBase.h"
 #include "level/QZPfEnvironmentBase.h"
 #include "level/QZPfUIMenuPlayingBase.h"
+#include "level/QZPfUIPopupMiddleBonusBase.h"
 #include "level/QZPfUIShowOfflineEarningBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
 #include "level/QZPfUIWindowBoosterShopBase.h"
@@ -770,6 +771,53 @@ TEST_F(BuildTaskTest, PauseAndQuitStampTheTimeAndOfflineEarningsStayDormantAtRat
   data.AdvanceSeconds(10);
   task->OnApplicationQuit();
   EXPECT_EQ(archive().MapStatus()->LastActiveTime(), tb::DateTime::UtcNow());
+}
+
+TEST_F(BuildTaskTest, AnIntermediateBonusPopsAtItsStepAndPaysWhatIsClaimed) {
+  std::vector<std::int32_t> thresholds;
+  int index = -1;
+  const int total = task->Map()->GetTotalBlockPartCount();
+  UmbNumberBalancing::GetIntermediateBlockBonus(task->Map()->GetCurrentBlockType(), 1, total, thresholds, index);
+  for (int n = 1; n < total && thresholds.empty(); ++n)
+    UmbNumberBalancing::GetIntermediateBlockBonus(task->Map()->GetCurrentBlockType(), n, total, thresholds, index);
+  ASSERT_FALSE(thresholds.empty());
+  ASSERT_TRUE(RestartAt(thresholds[0] - 1));
+  items().SetMoney(1e6f);
+  ASSERT_TRUE(InstallNextStep());
+  const auto popups = engine->FindObjectsOfType<QZPfUIPopupMiddleBonusBase>();
+  ASSERT_EQ(popups.size(), 1u);
+  QZPfUIPopupMiddleBonusBase* popup = popups[0];
+  EXPECT_GT(popup->Money(), 0.0f);
+  EXPECT_TRUE(popup->OnButtonClaim);
+  const float money = items().Money();
+  const int interstitials = ad().interstitials;
+  popup->OnButtonClaim(popup->Money());
+  EXPECT_FLOAT_EQ(items().Money(), money + popup->Money());
+  EXPECT_EQ(ad().interstitials, interstitials + 1);
+  popup->OnButtonClaim(0.0f);  // nothing for nothing
+  EXPECT_EQ(ad().interstitials, interstitials + 1);
+}
+
+TEST_F(BuildTaskTest, TheTapHintComesAfterFiveIdleSecondsThreeTimesAndNeverDuringAutoTap) {
+  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
+  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
+  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
+  archive().BoosterStatus().BoosterAutoTapRemainedTime = 20.0f;
+  StepSeconds(10.0);
+  EXPECT_EQ(task->TutorialTapFast(), nullptr);
+  archive().BoosterStatus().BoosterAutoTapRemainedTime = 0.0f;
+  for (int shown = 1; shown <= 4; ++shown) {
+    SCOPED_TRACE(shown);
+    StepSeconds(5.2);
+    if (shown == 4) {
+      EXPECT_EQ(task->TutorialTapFast(), nullptr);
+      break;
+    }
+    ASSERT_NE(task->TutorialTapFast(), nullptr);
+    task->TutorialTapFast()->onStop();  // the hint stops by itself: back to the pool
+    EXPECT_EQ(task->TutorialTapFast(), nullptr);
+  }
+  EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
 }
 
 class FinishTaskTest : public LevelTest {
