@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "blocks/QZPfBlockPiece.h"
 #include "blocks/QZPfMergeBoard.h"

@@ -58,6 +58,10 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   static constexpr float kCollectFlyDuration = 0.25f;
 
   // ---- What an automatic player or a test reads ----
+  // The board's pieces are the status archive's retained pieces (position ->
+  // level, ArchiveStatus::GetAllRetainedBlockPiece) shown on Map()->MergeBoard();
+  // merges go through the board's drag handler; pieces are bought through the
+  // HUD's OnButtonAddBlockByMoney and the income through OnButtonIncomeByMoney.
   QZPfEnvironmentBase* Map() const { return _map.Get(); }
   QZInstallByDragAndDrop* Installer() const { return _installByDragAndDrop.Get(); }
   QZInputHandlerTap* TapHandler() const { return _inputHandler.Get(); }

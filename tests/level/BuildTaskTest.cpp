@@ -39,6 +39,7 @@
 #include "level/QZPfUIWindowShopButtonBase.h"
 #include "level/QZTaskMyGameBaseClickAndInstall.h"
 #include "level/QZTaskMyGameBaseShowBlockFinish.h"
+#include "managers/QZSceneManager.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/level/LevelTestSupport.h"
 
@@ -771,6 +772,37 @@ TEST_F(BuildTaskTest, PauseAndQuitStampTheTimeAndOfflineEarningsStayDormantAtRat
   data.AdvanceSeconds(10);
   task->OnApplicationQuit();
   EXPECT_EQ(archive().MapStatus()->LastActiveTime(), tb::DateTime::UtcNow());
+}
+
+TEST_F(BuildTaskTest, CopiesPromisedBeforeTheAppClosedAreMadeAgainForFree) {
+  status().BlockPartCreated = true;
+  items().SetMoney(0.0f);
+  ASSERT_TRUE(Retry());
+  StepSeconds(0.5);
+  EXPECT_FALSE(task->CopiesToInstall().empty());
+  EXPECT_TRUE(status().IsNextPartReady);
+  EXPECT_LT(items().Money(), 1.0f);  // nothing charged (a money tick may have paid)
+}
+
+TEST_F(BuildTaskTest, ThereAndBackFromTheShowroomTheBoardAndStepsAreAsTheyWere) {
+  ASSERT_TRUE(RestartAt(3));
+  SetGoal({{Piece::Level12, 1}});
+  task->_AddBlockPiece(Piece::Level2, true);
+  task->_AddBlockPiece(Piece::Level4, true);
+  const auto board =
+      std::vector(status().GetAllRetainedBlockPiece().begin(), status().GetAllRetainedBlockPiece().end());
+  hud().OnButtonInventoryClicked();
+  Step(3);
+  ASSERT_EQ(engine->sceneName(), "scene_showroom");
+  QZSceneManager::LoadPlay();
+  ASSERT_TRUE(WaitForLevel());
+  EXPECT_EQ(status().OpenedBlockPartCount, 3);
+  EXPECT_EQ(task->Map()->BlockBuilder()->CurrentShowingPartCount(), 3);
+  EXPECT_EQ(std::vector(status().GetAllRetainedBlockPiece().begin(), status().GetAllRetainedBlockPiece().end()), board);
+  for (const auto& [position, piece] : board) {
+    ASSERT_NE(this->board().SpotAt(position)->GetBlockPiece(), nullptr);
+    EXPECT_EQ(this->board().SpotAt(position)->GetBlockPiece()->BlockPieceType(), piece);
+  }
 }
 
 TEST_F(BuildTaskTest, AnIntermediateBonusPopsAtItsStepAndPaysWhatIsClaimed) {
