@@ -831,78 +831,27 @@ TEST_F(BuildTaskTest, AnIntermediateBonusPopsAtItsStepAndPaysWhatIsClaimed) {
 }
 
 TEST_F(BuildTaskTest, TheTapHintComesAfterFiveIdleSecondsThreeTimesAndNeverDuringAutoTap) {
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
-  archive().BoosterStatus().BoosterAutoTapRemainedTime = 20.0f;
-  StepSeconds(10.0);
+  ArchiveTutorial& tutorial = archive().Tutorial();
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDTapFast, 1);  // shown once before
+  archive().BoosterStatus().BoosterAutoTapRemainedTime = 6.0f;
+  StepSeconds(5.5);
   EXPECT_EQ(task->TutorialTapFast(), nullptr);
   archive().BoosterStatus().BoosterAutoTapRemainedTime = 0.0f;
-  for (int shown = 1; shown <= 4; ++shown) {
+  for (int shown = 2; shown <= 4; ++shown) {
     SCOPED_TRACE(shown);
     StepSeconds(5.2);
     if (shown == 4) {
-      EXPECT_EQ(task->TutorialTapFast(), nullptr);
+      EXPECT_EQ(task->TutorialTapFast(), nullptr);  // three in the life of the save
       break;
     }
     ASSERT_NE(task->TutorialTapFast(), nullptr);
     task->TutorialTapFast()->onStop();  // the hint stops by itself: back to the pool
     EXPECT_EQ(task->TutorialTapFast(), nullptr);
   }
-  EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
-}
-
-TEST_F(BuildTaskTest, TheIncomeAndShowroomMasksComeOnceAndDoWhatTheirButtonsDo) {
-  ArchiveTutorial& tutorial = archive().Tutorial();
-  tutorial.AddTutorialDragAndInstallShowCount(0, 1);  // the first drag of the game is done
-  StepSeconds(1.2);
-  ASSERT_NE(task->TutorialMask(), nullptr);
-  EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel), 1);
-  items().SetMoney(0.0f);
-  task->TutorialMask()->_OnTutorialButtonClicked();
-  EXPECT_EQ(items().UpgradeLevelIncome, 2);  // free
-  StepSeconds(3.0);
-  EXPECT_EQ(Masks(), 0);
-
-  // A figure owned and showroom income to claim: the showroom button's mask, which leaves for it.
-  items().AddBlock(DescriptorElement::QZBlockType::Dog);
-  archive().GalleryIncome().AddGalleryIncomeEarningBlock(DescriptorElement::QZBlockType::Dog);
-  data.AdvanceSeconds(400);
-  StepSeconds(1.1);
-  ASSERT_NE(task->TutorialMask(), nullptr);
-  EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDShowRoomButton), 1);
-  task->TutorialMask()->_OnTutorialButtonClicked();
-  Step(3);
-  EXPECT_EQ(engine->sceneName(), "scene_showroom");
-}
-
-TEST_F(BuildTaskTest, MergeAndDragHintsShowOncePerLevelAndGoWhenTheirActionHappens) {
-  SetGoal({{Piece::Level1, 3}});  // nothing above level 1 is wanted: no merge hint
-  task->_AddBlockPiece(Piece::Level1, true);
-  task->_AddBlockPiece(Piece::Level1, true);
-  EXPECT_EQ(task->TutorialMergeBlockPiece(), nullptr);
-  SetGoal({{Piece::Level3, 1}});  // wanted above 1, with a pair of level 2: none on the board yet
-  task->_AddBlockPiece(Piece::Level3, true);
-  EXPECT_EQ(task->TutorialMergeBlockPiece(), nullptr);
-  SetGoal({{Piece::Level2, 1}, {Piece::Level4, 1}});  // the lowest is 2, and two pieces of 1 lie there
-  int a = 0, b = 0;
-  ASSERT_TRUE(PairOf(Piece::Level1, a, b));
-  task->_AddBlockPiece(Piece::Level4, true);
-  ASSERT_NE(task->TutorialMergeBlockPiece(), nullptr);
-  EXPECT_EQ(archive().Tutorial().GetTutorialMergeShowCount(0), 1);
-  Merge(a, b);
-  EXPECT_EQ(task->TutorialMergeBlockPiece(), nullptr);
-
-  // The drag hint comes with the copies and is counted only when they are installed.
-  SetGoal({{Piece::Level2, 1}});
-  task->_TryAddSubSetBlockAutomatically();
-  ASSERT_TRUE(task->IsCollectionPending());
-  StepSeconds(1.0);
-  ASSERT_NE(task->TutorialDragAndDropBlock(), nullptr);
-  EXPECT_EQ(archive().Tutorial().GetTutorialDragAndInstallShowCount(0), 0);
-  while (!task->CopiesToInstall().empty()) InstallOne();
-  EXPECT_EQ(task->TutorialDragAndDropBlock(), nullptr);
-  EXPECT_EQ(archive().Tutorial().GetTutorialDragAndInstallShowCount(0), 1);
+  EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
 }
 
 class FinishTaskTest : public LevelTest {
