@@ -375,6 +375,23 @@ TEST_F(BuildTaskTest, ATapHoldsTheFastScaleForHalfASecondAfterTheLastTap) {
   EXPECT_FLOAT_EQ(GameState::TimeScaleForCurrentTap, 1.0f);
 }
 
+TEST_F(BuildTaskTest, ASwipeTurnsTheFigureAndTheTargetPictureOpensOnce) {
+  QZPfBlockBuilderBase* figure = task->Map()->BlockBuilder();
+  const float y = figure->GetLocalEulerAngle().y;
+  task->SwipeHandler()->OnSwipe(false, 1.0f, 1.0f);  // not touched: nothing
+  EXPECT_NEAR(figure->GetLocalEulerAngle().y, y, 1e-3f);
+  task->SwipeHandler()->OnSwipe(true, 0.25f, 0.5f);
+  EXPECT_NEAR(std::remainder(figure->GetLocalEulerAngle().y - (y - 15.0f), 360.0f), 0.0f, 1e-3f);
+
+  hud().OnButtonLevelProgressItem(nullptr);
+  QZPfUIImageGuideBase* guide = task->GuideImage();
+  ASSERT_NE(guide, nullptr);
+  hud().OnButtonLevelProgressItem(nullptr);
+  EXPECT_EQ(engine->FindObjectsOfType<QZPfUIImageGuideBase>().size(), 1u);
+  guide->OnClose();
+  EXPECT_EQ(task->GuideImage(), nullptr);
+}
+
 TEST_F(BuildTaskTest, TheIncomeUpgradeTakesExactlyItsCostAndStopsAtTheTopLevel) {
   const int interstitials = ad().interstitials;
   struct Case {
@@ -848,7 +865,7 @@ TEST_F(BuildTaskTest, TheTapHintComesAfterFiveIdleSecondsThreeTimesAndNeverDurin
       break;
     }
     ASSERT_NE(task->TutorialTapFast(), nullptr);
-    task->TutorialTapFast()->onStop();  // the hint stops by itself: back to the pool
+    task->TutorialTapFast()->_Stop();  // the hint stops by itself: back to the pool
     EXPECT_EQ(task->TutorialTapFast(), nullptr);
   }
   EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
