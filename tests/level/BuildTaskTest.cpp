@@ -92,7 +92,7 @@ const std::filesystem::path& BuildContent() {
       std::ifstream in(prefabs / "Managers.json");
       std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::string from = "\"ADManagerBase\"";
-      hub.replace(hub.find(from), from.size(), "\"ScriptedAD\"");
+      if (const auto at = hub.find(from); at != std::string::npos) hub.replace(at, from.size(), "\"ScriptedAD\"");
       std::ofstream(prefabs / "Managers.json") << hub;
     }
     for (const auto& [path, type] : {std::pair{"UI/QZPfUIWindowShop", "QZPfUIWindowShopBase"},
@@ -161,6 +161,8 @@ class BuildTaskTest : public LevelTest {
   void SetUp() override {
     GameState::TimeScaleForCurrentTap = 1.0f;
     ASSERT_TRUE(Boot());
+    ASSERT_NE(dynamic_cast<ScriptedAD*>(Managers::Instance()->AD()), nullptr)
+        << "the hub carries no ad facade to script";
   }
 
   // Boots the game to a running build level; false when none runs within 10 s.
