@@ -2,7 +2,8 @@
 """Writes the interface kit's templates beside the play scene's menus: the
 figure gallery and its rows, the map navigation button, the confirm popups,
 the picture guide, the tap-to-close level-complete panel, the 3D guide and
-the holder of 3D models in the interface, the roulette needle, the
+the holder of 3D models in the interface, the title banner, score and gift
+widgets of the result screens, the roulette needle, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
@@ -127,6 +128,37 @@ def menu_level_complete():
         text("Hint", (0, -500), (900, 100), "TAP TO CONTINUE", 52)])
 
 
+def action_text_title():
+    r = "QZPfUIActionTextTitle"
+    f = r + "/Frame"
+    return node(r, own_canvas(130) + [{"type": "QZPfUIActionTextTitle", "_titleFrame": ref(f), "_textTitle": ref(r + "/Title"),
+                                        "_imgeFrameRed": ref(f + "/Red"), "_imgeFrameGreen": ref(f + "/Green")}], [
+        node("Frame", [rect((0, 500), (1000, 220))], [
+            image("Red", (0, 0), (1000, 220), [0.88, 0.2, 0.18, 1]),
+            image("Green", (0, 0), (1000, 220), GREEN, active=False)]),
+        text("Title", (0, 500), (960, 200), "LEVEL CLEAR", 96)])
+
+
+def score_result():
+    r = "QZPfUIScoreResult"
+    return node(r, [rect((0, 0), (800, 300)),
+                    {"type": "QZPfUIScoreResult", "_textMoney": ref(r + "/Money"), "_textScore": ref(r + "/Score")}], [
+        text("Score", (0, 80), (800, 120), "0", 80),
+        image("Coin", (-220, -80), (110, 110), sprite="EffectCoin"),
+        text("Money", (60, -80), (480, 120), "0", 80, GOLD)])
+
+
+def collect_gift_result():
+    r = "UICollectGiftResult"
+    return ui.menu_root(r, [{"type": "UICollectGiftResult", "_imageGiftCoin": ref(r + "/Coin"),
+                             "_textCoin": ref(r + "/Count"), "_textTitle": ref(r + "/Title")}], [
+        text("Title", (0, 500), (900, 160), "GIFT!", 96, GOLD, active=False),
+        image("Coin", (0, 150), (300, 300), sprite="EffectCoin"),
+        text("Count", (0, -100), (800, 140), "0", 96),
+        clickable("OK", (0, -500), (500, 150), GREEN, r, "_OnButtonOK", [text("Label", (0, 0), (500, 150), "OK", 64)]),
+    ], backdrop=[0, 0, 0, 0.8])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -228,6 +260,9 @@ if __name__ == "__main__":
     write("UI", "QZPfUINewWorker", new_worker())
     write("UI", "QZPfUIImageGuide", image_guide())
     write("UI", "QZPfUIMenuLevelComplete", menu_level_complete())
+    write("UI", "QZPfUIActionTextTitle", action_text_title())
+    write("UI", "QZPfUIScoreResult", score_result())
+    write("UI", "UICollectGiftResult", collect_gift_result())
     write("UI", "QZPfUI3DGuide", guide_3d())
     write("Element", "QZPf3DIn2D", holder_3d_in_2d())
     write("UI", "PfUIChooseMultiplier", choose_multiplier())

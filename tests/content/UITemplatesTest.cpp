@@ -66,7 +66,7 @@ TEST(UITemplates, EveryPooledKindWhoseClassExistsHasATemplateCarryingIt) {
     EXPECT_EQ(log.Count(tb::LogLevel::Error), 0);
     ++checked;
   }
-  EXPECT_GE(checked, 4) << "the holder, the confirm popups and the picture guide at least";
+  EXPECT_GE(checked, 6) << "the holder, the confirm popups, the banner and the two guides at least";
 }
 
 TEST(UITemplates, EveryInterfaceTemplateLoadsWithoutErrors) {
