@@ -2,7 +2,8 @@
 """Writes the interface kit's templates beside the play scene's menus: the
 figure gallery and its rows, the map navigation button, the confirm popups,
 the picture guide, the tap-to-close level-complete panel, the 3D guide and
-the holder of 3D models in the interface, the title banner, score and gift
+the holder of 3D models in the interface, the advert cover, battle track,
+upgrade panel and high-score marker, the title banner, score and gift
 widgets of the result screens, the roulette needle, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
@@ -159,6 +160,66 @@ def collect_gift_result():
     ], backdrop=[0, 0, 0, 0.8])
 
 
+def ad_load_checker():
+    r = "QZPfUIADLoadChecker"
+    return ui.menu_root(r, [{"type": "QZPfUIADLoadChecker", "_pivot": ref(r + "/Cover")}], [
+        node("Cover", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+                       {"type": "Image", "color": [0, 0, 0, 0.6]}],
+             [text("Label", (0, 0), (900, 120), "LOADING VIDEO...", 56)])])
+
+
+def battle_mode_progress():
+    r = "QZPfUIBattleModeProgress"
+    circles = [image("Circle%d" % i, (-330 + 220 * i, 0), (80, 80), GREEN) for i in range(4)]
+    return node(r, [rect((0, 700), (800, 120)),
+                    {"type": "QZPfUIBattleModeProgress", "_slider": ref(r + "/Slider"),
+                     "_circleGreens": [ref(r + "/Circle%d" % i) for i in range(4)]}], [
+        node("Slider", [rect((0, 0), (660, 24)), {"type": "Slider", "fillRect": ref(r + "/Slider/Fill")}],
+             [image("Back", (0, 0), (660, 24), DARK),
+              node("Fill", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[0, 1]),
+                            {"type": "Image", "color": GREEN, "raycastTarget": False}])])] + circles)
+
+
+def eating_hero_upgrade():
+    r = "QZPfUIEatingHeroUpgrade"
+    p = r + "/Pivot"
+    rows = []
+    for i, (key, title) in enumerate((("EatingSpeed", "SPEED"), ("EarningMoney", "INCOME"))):
+        y = 200 - 300 * i
+        rows += [text("TextNext" + key, (-250, y), (300, 100), title, 52),
+                 text("TextPriceNext" + key, (-250, y - 80), (300, 80), "0", 44, GOLD),
+                 fx_button(p, "Purchase" + key, (100, y), (260, 130), "BUY"),
+                 fx_button(p, "Purchase" + key + "AD", (360, y), (200, 130), "AD", BLUE)]
+    return ui.menu_root(r, [{"type": "QZPfUIEatingHeroUpgrade", "_pivot": ref(p),
+                             "_textPriceNextEatingSpeed": ref(p + "/TextPriceNextEatingSpeed"),
+                             "_textPriceNextEarningMoney": ref(p + "/TextPriceNextEarningMoney"),
+                             "_textNextEatingSpeed": ref(p + "/TextNextEatingSpeed"),
+                             "_textNextEarningMoney": ref(p + "/TextNextEarningMoney"),
+                             "_fxbtnPurchaseEatingSpeed": ref(p + "/PurchaseEatingSpeed"),
+                             "_fxbtnPurchaseEatingSpeedAD": ref(p + "/PurchaseEatingSpeedAD"),
+                             "_fxbtnPurchaseEarningMoney": ref(p + "/PurchaseEarningMoney"),
+                             "_fxbtnPurchaseEarningMoneyAD": ref(p + "/PurchaseEarningMoneyAD")}], [
+        node("Pivot", [rect((0, 0), (1000, 900))], [image("Back", (0, 0), (1000, 900), DARK)] + rows + [
+            clickable("Exit", (420, 380), (110, 110), GRAY, r, "_OnButtonExit", [text("Label", (0, 0), (110, 110), "X", 56)])])])
+
+
+def high_score():
+    r = "QZPfUIHighScore"
+    m = r + "/Marker"
+    line = lambda name, y, caption: node(name, [rect((0, y), (600, 80))], [
+        text("Caption", (-180, 0), (240, 80), caption, 40),
+        node("Text", [rect((120, 0), (340, 80)), {"type": "RichText", "text": "0", "fontSize": 48, "alignment": 4,
+                                                  "color": WHITE, "raycastTarget": False}])])
+    return ui.menu_root(r, [{"type": "QZPfUIHighScore", "_rootMove": ref(m), "_textHighScore": ref(m + "/High/Text"),
+                             "_textCurrentScore": ref(m + "/Current/Text"), "_rootHighScore": ref(m + "/High"),
+                             "_rootCurrentScore": ref(m + "/Current"), "_imageLine": ref(m + "/Line"),
+                             "_dampenFactorPos": 8, "_dampenFactorScore": 20}], [
+        node("Marker", [rect((540, 960), (1080, 200), anchorMin=[0, 0], anchorMax=[0, 0])], [
+            image("Line", (0, 0), (1000, 8), WHITE),
+            line("High", 60, "BEST"),
+            line("Current", -60, "NOW")])])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -268,3 +329,7 @@ if __name__ == "__main__":
     write("UI", "PfUIChooseMultiplier", choose_multiplier())
     write("UI", "QZPfUIInventorySelector", inventory_selector())
     write("UI", "QZPfUITabControl", tab_control())
+    write("UI", "QZPfUIADLoadChecker", ad_load_checker())
+    write("UI", "QZPfUIBattleModeProgress", battle_mode_progress())
+    write("UI", "QZPfUIEatingHeroUpgrade", eating_hero_upgrade())
+    write("UI", "QZPfUIHighScore", high_score())
