@@ -4,7 +4,8 @@ figure gallery and its rows, the map navigation button, the confirm popups,
 the picture guide, the tap-to-close level-complete panel, the 3D guide and
 the holder of 3D models in the interface, the advert cover, battle track,
 upgrade panel and high-score marker, the title banner, score and gift
-widgets of the result screens, the roulette needle, the
+widgets of the result screens, the three roulette and bonus result screens
+and their needle, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
@@ -220,6 +221,70 @@ def high_score():
             line("Current", -60, "NOW")])])
 
 
+def image_button(path, name, pos, size, caption, color=GREEN, icon=None):
+    """An image button: its own face takes the pointer and calls it."""
+    me = path + "/" + name
+    comp = {"type": "QZPfUIImageButton", "_button": ref(me), "_imgInside": ref(me + "/Inside"),
+            "_textButtonText": ref(me + "/Text")}
+    kids = [image("Inside", (0, 0), (size[0] - 16, size[1] - 16), color)]
+    if icon:
+        comp["_imgIcon"] = ref(me + "/Icon")
+        kids.append(image("Icon", (-size[0] / 2 + 60, 0), (80, 80), sprite=icon))
+    kids.append(node("Text", [rect((30 if icon else 0, 0), (size[0] - 80, size[1])),
+                              {"type": "RichText", "text": caption, "fontSize": 56, "alignment": 4, "color": WHITE,
+                               "raycastTarget": False}]))
+    return node(name, [rect(pos, size), {"type": "Image", "color": DARK},
+                       {"type": "Button", "onClick": [{"target": ref(me), "method": "_OnButtonClicked"}]}, comp], kids)
+
+
+def result_no_roulette():
+    r = "QZPfUIMenuPlayResultSuccessNoRoulette"
+    return ui.menu_root(r, [{"type": r, "_money": ref(r + "/Money"), "_textCollectedMoney": ref(r + "/Collected")}], [
+        ui.counter(r, "Money", (-350, 870), "EffectCoin", with_add=False),
+        text("Title", (0, 500), (1000, 160), "LEVEL CLEAR!", 96, GOLD),
+        image("Coin", (-220, 100), (160, 160), sprite="EffectCoin"),
+        text("Collected", (80, 100), (500, 160), "0", 96),
+        clickable("Claim", (0, -400), (560, 160), GREEN, r, "_OnButtonClaim", [text("Label", (0, 0), (560, 160), "CLAIM", 64)]),
+        clickable("Next", (0, -600), (400, 120), GRAY, r, "_OnButtonNext", [text("Label", (0, 0), (400, 120), "NEXT", 52)]),
+    ], backdrop=[0, 0, 0, 0.8])
+
+
+def result_win_roulette():
+    r = "QZPfUIMenuPlayResultSuccessWinRoulette"
+    wheel = choose_multiplier()
+    wheel["name"] = "Wheel"
+    wheel["components"][0]["position"] = [0, 150, 0]
+    wheel["components"][1]["_indicatorRotator"] = ref(r + "/Wheel/Needle")
+    score = score_result()
+    score["name"] = "Score"
+    score["components"][0]["position"] = [0, 550, 0]
+    score["components"][1].update({"_textMoney": ref(r + "/Score/Money"), "_textScore": ref(r + "/Score/Score")})
+    spin = image_button(r, "Spin", (0, -250), (600, 170), "0", BLUE, icon="IconAD")
+    spin["components"].append({"type": "ObstacleScaleByOffset"})
+    return ui.menu_root(r, [{"type": r, "_money": ref(r + "/Money"), "_spinBonusWheel": ref(r + "/Wheel"),
+                             "_btnSpinBonusButton": ref(r + "/Spin"), "_btnNext": ref(r + "/Next"),
+                             "_scoreResult": ref(r + "/Score"), "_textPerfect": ref(r + "/Perfect"),
+                             "_iconVideo": ref(r + "/Spin/Icon")}], [
+        ui.counter(r, "Money", (-350, 870), "EffectCoin", with_add=False),
+        text("Perfect", (0, 750), (800, 120), "PERFECT!", 80, GOLD, active=False),
+        score, wheel, spin,
+        image_button(r, "Next", (0, -500), (400, 120), "0", GRAY),
+    ], backdrop=[0, 0, 0, 0.8])
+
+
+def result_bonus():
+    r = "UIPlayResultBonus"
+    return ui.menu_root(r, [{"type": r, "_textCollectedCoin": ref(r + "/Count")}], [
+        text("Title", (0, 500), (1000, 160), "BONUS LEVEL", 96, GOLD),
+        image("Coin", (-200, 100), (160, 160), sprite="EffectCoin"),
+        text("Count", (80, 100), (500, 160), "0", 96),
+        clickable("NextLevel", (0, -400), (560, 160), GREEN, r, "_OnButtonNextLevel",
+                  [text("Label", (0, 0), (560, 160), "NEXT LEVEL", 60)]),
+        clickable("MainMenu", (0, -600), (400, 120), GRAY, r, "_OnButtonGotoMainMenu",
+                  [text("Label", (0, 0), (400, 120), "MENU", 52)]),
+    ], backdrop=[0, 0, 0, 0.8])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -333,3 +398,6 @@ if __name__ == "__main__":
     write("UI", "QZPfUIBattleModeProgress", battle_mode_progress())
     write("UI", "QZPfUIEatingHeroUpgrade", eating_hero_upgrade())
     write("UI", "QZPfUIHighScore", high_score())
+    write("UI", "QZPfUIMenuPlayResultSuccessNoRoulette", result_no_roulette())
+    write("UI", "QZPfUIMenuPlayResultSuccessWinRoulette", result_win_roulette())
+    write("UI", "UIPlayResultBonus", result_bonus())

@@ -78,7 +78,7 @@ TEST(UITemplates, EveryInterfaceTemplateLoadsWithoutErrors) {
     SCOPED_TRACE(path);
     tb::LogCapture log;
     EXPECT_NE(engine.resources().Load(path), nullptr);
-    EXPECT_EQ(log.Count(tb::LogLevel::Error), 0);
+    for (const tb::LogEntry& e : log.Entries()) EXPECT_NE(e.level, tb::LogLevel::Error) << e.text;
     ++loaded;
   }
   EXPECT_GT(loaded, 0);
