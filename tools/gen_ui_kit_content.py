@@ -5,7 +5,7 @@ the picture guide, the tap-to-close level-complete panel, the 3D guide and
 the holder of 3D models in the interface, the advert cover, battle track,
 upgrade panel and high-score marker, the title banner, score and gift
 widgets of the result screens, the three roulette and bonus result screens
-and their needle, the
+and their needle, the ten in-play widgets, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
@@ -285,6 +285,75 @@ def result_bonus():
     ], backdrop=[0, 0, 0, 0.8])
 
 
+def progress_bar(path, name, pos, size=(300, 40)):
+    """A gauge bar: outline, a gradient-backed inside and the gauge that grows with the value."""
+    me = path + "/" + name
+    return node(name, [rect(pos, size), {"type": "QZPfUIProgressBar", "_imgBackgroundOutline": ref(me + "/Outline"),
+                                         "_imgBackgroundInside": ref(me + "/Inside"), "_imgGuage": ref(me + "/Gauge"),
+                                         "_textCustom": ref(me + "/Text"), "_gradientMaker": ref(me + "/Inside"),
+                                         "_value": 1}], [
+        image("Outline", (0, 0), size, DARK),
+        node("Inside", [rect((0, 0), (size[0] - 8, size[1] - 8)), {"type": "Image", "color": WHITE, "raycastTarget": False},
+                        {"type": "QZTextureGradientMakerUIImage"}]),
+        image("Gauge", (0, 0), (size[0] - 8, size[1] - 8), GREEN),
+        node("Text", [rect((0, 0), size), {"type": "RichText", "text": "", "fontSize": 30, "alignment": 4,
+                                           "color": WHITE, "raycastTarget": False}])])
+
+
+def play_widgets():
+    """The in-play widgets, one template each: (name, tree)."""
+    out = []
+    r = "QZPfUIAimTarget"
+    out.append((r, node(r, [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+                            {"type": r, "_rootImage": ref(r + "/Aim")}],
+                        [image("Aim", (0, 0), (120, 120), [1, 0.2, 0.2, 0.9], active=False)])))
+    r = "QZPfUICounter"
+    out.append((r, node(r, [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+                            {"type": r, "_rootImage": ref(r + "/Root"), "_textCount": ref(r + "/Root/Count")}],
+                        [image("Root", (0, 0), (140, 90), DARK, children=[text("Count", (0, 0), (140, 90), "0", 56)])])))
+    r = "QZPfUIAnswer"
+    out.append((r, node(r, [rect((0, 0), (1080, 1920)),
+                            {"type": r, "_rootAnswer": ref(r + "/Root"), "_imageAnswer": ref(r + "/Root/Image"),
+                             "_answerTemp": ref(r + "/Temp"), "_answerSprite": {"asset": "Sprites/IconBlockBear"}}], [
+        node("Root", [rect((0, 700), (300, 300))], [image("Image", (0, 0), (300, 300))]),
+        image("Temp", (0, 0), (700, 700))])))
+    r = "QZPfUIChooseItemInput"
+    out.append((r, node(r, [rect((0, -700), (1000, 200)),
+                            {"type": r, "_btnItems": [ref(r + "/Item%d" % i) for i in range(3)]}],
+                        [image_button(r, "Item%d" % i, (-320 + 320 * i, 0), (280, 180), "%d" % (i + 1), BLUE)
+                         for i in range(3)])))
+    r = "QZPfUIGuageForAttack"
+    out.append((r, node(r, [rect((0, -500), (400, 60)), {"type": r, "_guage": ref(r + "/Gauge")}],
+                        [progress_bar(r, "Gauge", (0, 0), (400, 50))])))
+    r = "QZPfUIGuideTapFast"
+    out.append((r, node(r, [rect((0, -300), (200, 200)),
+                            {"type": r, "_imgHand": ref(r + "/Hand"),
+                             "_spriteHandTouchOff": {"asset": "Sprites/EffectHandUp"},
+                             "_spriteHandTouchOn": {"asset": "Sprites/EffectHandDown"}, "_enabled": True}],
+                        [image("Hand", (0, 0), (200, 200), sprite="EffectHandUp")])))
+    r = "QZPfUIItemUnlocking"
+    out.append((r, node(r, [rect((0, 0), (600, 700)),
+                            {"type": r, "_imgForeground": ref(r + "/Foreground"), "_imgBackground": ref(r + "/Background"),
+                             "_textTitle": ref(r + "/Title"), "_textPercentage": ref(r + "/Percentage"), "_duration": 1}], [
+        text("Title", (0, 300), (600, 100), "", 56),
+        image("Background", (0, 0), (500, 500), [1, 1, 1, 0.3], sprite="IconComingSoon"),
+        node("Foreground", [rect((0, 0), (500, 500)), {"type": "Image", "color": [0, 0, 0, 0.85], "raycastTarget": False,
+                                                       "imageType": 3, "fillMethod": 1, "fillAmount": 1,
+                                                       "sprite": {"asset": "Sprites/IconComingSoon"}}]),
+        text("Percentage", (0, -300), (600, 100), "0.0 %", 56)])))
+    r = "QZPfUILife"
+    out.append((r, node(r, [rect((0, 0), (300, 40)), {"type": r, "_progressBar": ref(r + "/Bar")}],
+                        [progress_bar(r, "Bar", (0, 0))])))
+    r = "QZPfUIMakeComplete"
+    out.append((r, node(r, [rect((0, -800), (500, 150)), {"type": r, "_button": ref(r + "/Button")}],
+                        [image_button(r, "Button", (0, 0), (500, 150), "COMPLETE", GREEN)])))
+    r = "QZPfUIPendingCircle"
+    out.append((r, node(r, [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1]),
+                            {"type": r, "_pivot": ref(r + "/Pivot"), "_imagePending": ref(r + "/Pivot/Image")}],
+                        [node("Pivot", [rect((0, 0), (160, 160))], [image("Image", (0, 0), (160, 160), sprite="EffectDial")])])))
+    return out
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -401,3 +470,5 @@ if __name__ == "__main__":
     write("UI", "QZPfUIMenuPlayResultSuccessNoRoulette", result_no_roulette())
     write("UI", "QZPfUIMenuPlayResultSuccessWinRoulette", result_win_roulette())
     write("UI", "UIPlayResultBonus", result_bonus())
+    for name, tree in play_widgets():
+        write("UI", name, tree)
