@@ -1,0 +1,60 @@
+// Shared fixture of the interface tests: the game's content and hub on an
+// engine that checks its invariants every frame, a data folder and UTC clock
+// of the test's own, frame stepping at 1/64 s, and taps on buttons by the
+// pointer at their screen positions (on an overlay canvas a UI element's
+// world position is its position in pixels).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/GameState.h"
+#include "managers/Managers.h"
+#include "managers/ObjectPoolManager.h"
+#include "tests/foundation/ArchiveTestSupport.h"
+#include "tests/support/CheckedEngine.h"
+
+namespace uitest {
+
+inline constexpr double kFrame = 1.0 / 64.0;
+
+class UITest : public ::testing::Test {
+ protected:
+  UITest() {
+    GameState::gameState = GameState::State::Playing;
+    tb::EngineConfig config;
+    config.content_dir = TB_CONTENT_DIR;
+    engine = std::make_unique<tb::testing::CheckedEngine>(config);
+    tb::SceneObject* hubObject = engine->Instantiate("Prefabs/Managers");
+    hub = hubObject ? hubObject->GetComponent<Managers>() : nullptr;
+    EXPECT_NE(hub, nullptr);
+    tb::SceneObject::Create("EventSystem")->AddComponent<tb::EventSystem>();
+  }
+  ~UITest() override { engine.reset(); }
+
+  void Step(int frames = 1, double dt = kFrame) { engine->StepFrames(frames, dt); }
+  // Steps until `seconds` of unscaled time have passed.
+  void StepSeconds(double seconds, double dt = kFrame) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
+  ObjectPoolManager& Pool() { return *hub->ObjectPool(); }
+  tb::InputSystem& Input() { return engine->System<tb::InputSystem>(); }
+
+  // A press and a release of the pointer over the button's centre, one frame each.
+  void Tap(const tb::Button* button) {
+    const tb::Vec3 at = button->transform()->position();
+    Input().Tap(tb::Vec2(at.x, at.y));
+    Step(2);
+  }
+
+  archivetest::ArchiveEnvironment data;
+  std::unique_ptr<tb::testing::CheckedEngine> engine;
+  Managers* hub = nullptr;
+};
+
+}  // namespace uitest

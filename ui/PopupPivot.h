@@ -1,0 +1,16 @@
+// The shared show of the pooled popups: the pivot is activated or hidden;
+// shown with effect it scales from zero (applied at once) to its recorded
+// scale over 1 s with an out-back ease, after its running tweens are killed.
+#pragma once
+
+#include "engine/core/Transform.h"
+
+namespace gameui {
+
+void ShowPivot(tb::Transform* pivot, bool bShow, bool withEffect, const tb::Vec3& originalScale);
+
+// "{0:00}:{1:00}:{2:00}" of a time in seconds, rounded to the millisecond:
+// whole hours, then the minutes and seconds parts.
+std::string TimeSpanText(float seconds);
+
+}  // namespace gameui
