@@ -9,10 +9,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameState.h"
@@ -37,7 +40,10 @@ class UITest : public ::testing::Test {
     EXPECT_NE(hub, nullptr);
     tb::SceneObject::Create("EventSystem")->AddComponent<tb::EventSystem>();
   }
-  ~UITest() override { engine.reset(); }
+  ~UITest() override {
+    engine.reset();
+    templates_.clear();
+  }
 
   void Step(int frames = 1, double dt = kFrame) { engine->StepFrames(frames, dt); }
   // Steps until `seconds` of unscaled time have passed.
@@ -52,9 +58,30 @@ class UITest : public ::testing::Test {
     Step(2);
   }
 
+  // Parses a template and instantiates it; null (a test failure) on a parse error.
+  tb::SceneObject* Spawn(const tb::Json& templateJson, tb::SceneObject* parent = nullptr) {
+    std::string error;
+    auto tree = engine->resources().Parse(templateJson.dump(), "test template", error);
+    EXPECT_TRUE(tree) << error;
+    if (!tree) return nullptr;
+    tb::SceneObject* live = engine->Instantiate(*tree, parent);
+    templates_.push_back(std::move(tree));
+    return live;
+  }
+  // A main camera at `position` looking along +z.
+  tb::Camera* MakeCamera(const tb::Vec3& position = tb::Vec3(0, 0, -10)) {
+    tb::SceneObject* o = tb::SceneObject::Create("Main Camera");
+    o->set_tag(tb::Camera::kMainCameraTag);
+    o->transform()->set_position(position);
+    return o->AddComponent<tb::Camera>();
+  }
+
   archivetest::ArchiveEnvironment data;
   std::unique_ptr<tb::testing::CheckedEngine> engine;
   Managers* hub = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<tb::SceneObject>> templates_;
 };
 
 }  // namespace uitest
