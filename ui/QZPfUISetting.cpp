@@ -5,17 +5,9 @@
 #include "foundation/ArchiveManager.h"
 #include "level/KXManagerBase.h"
 #include "level/LevelHub.h"
-#include "managers/AudioManager.h"
+#include "ui/UIHelpers.h"
 
 REGISTER_COMPONENT(QZPfUISetting);
-
-namespace {
-
-void PlayClick() {
-  if (AudioManager* audio = LevelHub::Get(&Managers::Audio)) audio->PlaySfxButtonClick();
-}
-
-}  // namespace
 
 void QZPfUISetting::Awake() {
   if (!_btnExit.Get() || !_toggleVibration.Get() || !_toggleSFX.Get() || !_btnGDPR.Get()) return;
@@ -64,7 +56,7 @@ void QZPfUISetting::_OnToggleSFX() {
     archive->Option().SetSfx(!archive->Option().Sfx());
     archive->SaveArchiveOption();
   }
-  PlayClick();  // after the flip: heard only when sound is now on
+  gameui::PlayButtonClick();  // after the flip: heard only when sound is now on
 }
 
 void QZPfUISetting::_OnToggleVibration() {
@@ -72,7 +64,7 @@ void QZPfUISetting::_OnToggleVibration() {
     archive->Option().SetVibration(!archive->Option().Vibration());
     archive->SaveArchiveOption();
   }
-  PlayClick();
+  gameui::PlayButtonClick();
 }
 
 void QZPfUISetting::_OnButtonGDPR() {
@@ -80,7 +72,7 @@ void QZPfUISetting::_OnButtonGDPR() {
 }
 
 void QZPfUISetting::_OnButtonExit() {
-  PlayClick();
+  gameui::PlayButtonClick();
   _pause.Release();
   OnSettingExit();
 }

@@ -11,7 +11,7 @@
 #include "foundation/Define.h"
 #include "foundation/MyHelper.h"
 #include "foundation/UmbGlobal.h"
-#include "ui/PopupPivot.h"
+#include "ui/UIHelpers.h"
 
 REGISTER_COMPONENT(QZPfUIShowOfflineEarning);
 

@@ -1,10 +1,12 @@
-#include "ui/PopupPivot.h"
+#include "ui/UIHelpers.h"
 
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+#include "level/LevelHub.h"
+#include "managers/AudioManager.h"
 
 namespace gameui {
 
@@ -20,6 +22,10 @@ std::string TimeSpanText(float seconds) {
   const long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
   const long long whole = ms / 1000;
   return tb::Format("{0:00}:{1:00}:{2:00}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void PlayButtonClick() {
+  if (AudioManager* audio = LevelHub::Get(&Managers::Audio)) audio->PlaySfxButtonClick();
 }
 
 }  // namespace gameui
