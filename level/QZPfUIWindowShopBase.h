@@ -1,35 +1,34 @@
-// What the build task needs of the pooled shop window (kind 2008), which the
-// interface implements (QZPfUIWindowShop): the category it scrolls to, a
-// redraw after each trade, and the actions of its entries and exit button.
-// The window trades nothing itself. Back in the pool it drops the opener's
-// actions and scrolls to the top.
+// What the build task needs of the pooled shop window (kind of
+// QZPfUIWindowShop), which the interface implements: the category shown,
+// a refresh after a purchase, and the actions of its entries and its exit
+// button. Back in the pool the opener's actions are dropped.
 #pragma once
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "level/QZPfUIWindowShopButtonBase.h"
 #include "managers/IObjectPool.h"
+
+class QZPfUIWindowShopButtonBase;
 
 class QZPfUIWindowShopBase : public tb::Component, public IObjectPool {
  public:
-  // Whole values, never combined as flags.
   static constexpr int QZShopCategoryAll = -1;
   static constexpr int QZShopCategoryGemPack = 2;
   static constexpr int QZShopCategoryVideoTicketPack = 4;
   static constexpr int QZShopCategoryCoinPack = 8;
-  static constexpr int QZShopCategoryDailyBonus = 16;
 
-  virtual void ShowShopCategory(int /*items*/) {}
+  virtual void ShowShopCategory(int category) { _category = category; }
   virtual void RefreshUI() {}
+  int ShopCategory() const { return _category; }
 
   tb::Callback<QZPfUIWindowShopButtonBase*> OnShopItemClicked;
   tb::Callback<> OnWindowExit;
 
-  void ObjectPopuped() override {}
   void ObjectReturned() override {
     OnShopItemClicked = {};
     OnWindowExit = {};
-    ShowShopCategory(QZShopCategoryAll);
   }
-  bool IsObjectUsing() override { return false; }
+
+ private:
+  int _category = QZShopCategoryAll;
 };

@@ -1,20 +1,22 @@
-// What the build task needs of a shop entry, which the interface implements
-// (QZPfUIWindowShopButton and its daily-bonus form): the item it sells, by
-// which the task picks the trade or the daily bonus.
+// What the build task needs of one entry of the shop windows, which the
+// interface implements (QZPfUIWindowShopButton): the item it sells.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "foundation/DescriptorElement.h"
-#include "foundation/GameComponentBase.h"
 
-class QZPfUIWindowShopButtonBase : public GameComponentBase {
+class QZPfUIWindowShopButtonBase : public tb::Component {
  public:
-  DescriptorElement::QZShopItem ShopItemType() const { return _shopItemType; }
+  using QZShopItem = DescriptorElement::QZShopItem;
+
+  QZShopItem ShopItemType() const { return _shopItemType; }
+  void set_ShopItemType(QZShopItem item) { _shopItemType = item; }
 
   static void Describe(tb::Fields<QZPfUIWindowShopButtonBase>& f) {
     f.Add("_shopItemType", &QZPfUIWindowShopButtonBase::_shopItemType);
   }
 
  protected:
-  DescriptorElement::QZShopItem _shopItemType = DescriptorElement::QZShopItem::None;
+  QZShopItem _shopItemType = QZShopItem::None;
 };

@@ -23,7 +23,7 @@ class PfTutorialHand : public TutorialBase {
 
   static void Describe(tb::Fields<PfTutorialHand>& f) {
     using T = PfTutorialHand;
-    f.Inherit<TutorialBase>()
+    f.Inherit<TutorialBaseOf<TutorialOverlayBase>>()
         .Add("_movement", &T::_movement)
         .Add("_durationForEachMovement", &T::_durationForEachMovement)
         .Add("_pauseTimeBetweenIteration", &T::_pauseTimeBetweenIteration)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blocks/QZDragPosition.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -12,11 +13,11 @@ REGISTER_COMPONENT(QZPfUITutorialDragAndDrop);
 
 using Stage = QZPfUITutorialDragAndDrop::QZDragAndDropStage;
 
-void QZPfUITutorialDragAndDrop::StartTutorial(QZDragPosition* from, QZDragPosition* to, float delayTime) {
+void QZPfUITutorialDragAndDrop::StartTutorial(tb::Transform* from, tb::Transform* to, float delayTime) {
   if (_stage != Stage::None) return;
   _delayTime = delayTime;
-  partFrom = tb::Handle<QZDragPosition>(from);
-  partTo = tb::Handle<QZDragPosition>(to);
+  partFrom = tb::Handle<tb::Transform>(from);
+  partTo = tb::Handle<tb::Transform>(to);
   _elapsed = 0.0f;
   _stage = Stage::Delay;
 }
@@ -47,14 +48,14 @@ void QZPfUITutorialDragAndDrop::Update() {
   if (_autoDestroyOnTouch && _stage != Stage::None && _stage != Stage::Delay && tb::Input::GetMouseButton(0))
     StopTutorial();
   if (_stage == Stage::None) return;
-  QZDragPosition* from = partFrom.Get();
-  QZDragPosition* to = partTo.Get();
+  const tb::Transform* from = partFrom.Get();
+  const tb::Transform* to = partTo.Get();
   if (!from || !to) return StopTutorial();
   _elapsed += tb::Time::deltaTime();
   switch (_stage) {
     case Stage::Delay:
       if (_elapsed < _delayTime) return;
-      _PlaceHandAt(from->GetCenterPosition());
+      _PlaceHandAt(_CenterOf(from));
       _ShowHand(true);
       _stage = Stage::Move;
       _elapsed = 0.0f;
@@ -62,8 +63,8 @@ void QZPfUITutorialDragAndDrop::Update() {
     case Stage::Move: {
       // A duration of 0 or less finishes the move at once rather than dividing by it.
       const float t = _moveDuration > 0.0f ? std::clamp(_elapsed / _moveDuration, 0.0f, 1.0f) : 1.0f;
-      const tb::Vec3 start = from->GetCenterPosition();
-      _PlaceHandAt(start + t * (to->GetCenterPosition() - start));
+      const tb::Vec3 start = _CenterOf(from);
+      _PlaceHandAt(start + t * (_CenterOf(to) - start));
       if (t >= 1.0f) {
         _stage = Stage::FinalStage;
         _elapsed = 0.0f;
@@ -80,7 +81,7 @@ void QZPfUITutorialDragAndDrop::Update() {
       if (_elapsed < _breakTimeForNextIteration) return;
       _elapsed = 0.0f;
       _stage = Stage::Move;
-      _PlaceHandAt(from->GetCenterPosition());
+      _PlaceHandAt(_CenterOf(from));
       _ShowHand(true);
       return;
     case Stage::None:
@@ -97,4 +98,9 @@ void QZPfUITutorialDragAndDrop::_PlaceHandAt(const tb::Vec3& world) {
   if (!hand) return;
   const tb::Vec3 screen = MyHelper::WorldToScreenPoint(world);
   hand->set_position(tb::Vec3(screen.x, screen.y, 0.0f));
+}
+
+tb::Vec3 QZPfUITutorialDragAndDrop::_CenterOf(const tb::Transform* end) {
+  const QZDragPosition* drag = end->object()->GetComponent<QZDragPosition>();
+  return drag ? drag->GetCenterPosition() : end->position();
 }

@@ -6,21 +6,21 @@
 
 #include <cstdint>
 
-#include "blocks/QZDragPosition.h"
 #include "engine/core/Callback.h"
-#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "managers/IObjectPool.h"
+#include "engine/core/Transform.h"
+#include "level/QZPfUITutorialDragAndDropBase.h"
 
-class QZPfUITutorialDragAndDrop : public tb::Component, public IObjectPool {
+class QZPfUITutorialDragAndDrop : public QZPfUITutorialDragAndDropBase {
  public:
   enum class QZDragAndDropStage : std::int32_t { None = 0, Delay = 1, Move = 2, FinalStage = 3, BreakTimeForNext = 4 };
 
   bool IsStarted() const { return _stage != QZDragAndDropStage::None; }
   QZDragAndDropStage Stage() const { return _stage; }
 
-  // Ignored while running; the hand shows when the delay is over.
-  void StartTutorial(QZDragPosition* from, QZDragPosition* to, float delayTime);
+  // Ignored while running; the hand shows when the delay is over. Each end
+  // is pointed at by its draggable's centre (QZDragPosition), else its position.
+  void StartTutorial(tb::Transform* from, tb::Transform* to, float delayTime) override;
   void StopTutorial();
   void SetOnStopTutorial(tb::Callback<> onStop) { _onTutorialStop = std::move(onStop); }
   void SetPositionInWorld(const tb::Vec3& posInWorld);
@@ -45,6 +45,7 @@ class QZPfUITutorialDragAndDrop : public tb::Component, public IObjectPool {
  private:
   void _ShowHand(bool bShow);
   void _PlaceHandAt(const tb::Vec3& world);
+  static tb::Vec3 _CenterOf(const tb::Transform* end);
 
   tb::Handle<tb::Transform> _pivotMove;
   float _moveDuration = 1.0f;
@@ -52,8 +53,8 @@ class QZPfUITutorialDragAndDrop : public tb::Component, public IObjectPool {
   bool _autoDestroyOnTouch = false;
   QZDragAndDropStage _stage = QZDragAndDropStage::None;
   tb::Callback<> _onTutorialStop;
-  tb::Handle<QZDragPosition> partFrom;
-  tb::Handle<QZDragPosition> partTo;
+  tb::Handle<tb::Transform> partFrom;
+  tb::Handle<tb::Transform> partTo;
   float _elapsed = 0.0f;
   float _delayTime = 0.0f;
 };

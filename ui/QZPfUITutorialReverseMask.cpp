@@ -108,6 +108,13 @@ void QZPfUITutorialReverseMask::ObjectReturned() {
   SetHandReverse(false);
 }
 
+bool QZPfUITutorialReverseMask::GetUnmaskScreenPosition(tb::Vec3& position) const {
+  const tb::RectTransform* hole = _tutorialButton.Get();
+  if (!hole || !IsHandShown() || !object()->activeInHierarchy()) return false;
+  position = hole->position();
+  return true;
+}
+
 bool QZPfUITutorialReverseMask::IsHandShown() const {
   const ObstacleScaleByOffset* hand = _imageHandFrame.Get();
   return hand && hand->object()->activeSelf();

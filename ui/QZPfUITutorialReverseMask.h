@@ -29,6 +29,8 @@ class QZPfUITutorialReverseMask : public QZPfUITutorialReverseMaskBase, public I
   void SetTutorialDescription(const std::string& str) override;
   void SetHandReverse(bool bReverse) override;
   void StartEffect() override;
+  // Once the zoom has ended and the hand shows.
+  bool GetUnmaskScreenPosition(tb::Vec3& position) const override;
 
   void ObjectPopuped() override {}
   void ObjectReturned() override;

@@ -8,17 +8,17 @@ REGISTER_COMPONENT(QZPfUITutorialTap);
 
 void QZPfUITutorialTap::StartTutorial() {
   if (Define::DebugIgnoreTutorial || _started) return;
-  TutorialBase::StartTutorial();
+  TutorialBaseOf<QZPfUITutorialTapBase>::StartTutorial();
   if (QZUISpriteAnimation* a = _spriteAnimation.Get()) a->StartAnimation();
 }
 
 void QZPfUITutorialTap::StopTutorial() {
   if (Define::DebugIgnoreTutorial || !_started) return;
-  TutorialBase::StopTutorial();
+  TutorialBaseOf<QZPfUITutorialTapBase>::StopTutorial();
   if (QZUISpriteAnimation* a = _spriteAnimation.Get()) a->StopAnimation();
   // A copy: the callback may hand this hint back to its pool, which clears it.
-  tb::Callback<> onStop = _onStop;
-  onStop();
+  tb::Callback<> stop = onStop;
+  stop();
 }
 
 void QZPfUITutorialTap::SetPositionInWorld(const tb::Vec3& posInWorld) {
@@ -30,5 +30,5 @@ void QZPfUITutorialTap::SetPositionInWorld(const tb::Vec3& posInWorld) {
 
 void QZPfUITutorialTap::ObjectReturned() {
   StopTutorial();
-  _onStop = {};
+  QZPfUITutorialTapBase::ObjectReturned();
 }

@@ -5,22 +5,22 @@
 
 #include "effects/QZUISpriteAnimation.h"
 #include "engine/core/Callback.h"
-#include "managers/IObjectPool.h"
+#include "level/QZPfUITutorialTapBase.h"
 #include "ui/TutorialBase.h"
 
-class QZPfUITutorialTap : public TutorialBase, public IObjectPool {
+class QZPfUITutorialTap : public TutorialBaseOf<QZPfUITutorialTapBase> {
  public:
   void StartTutorial() override;
   void StopTutorial() override;
   void SetPositionInWorld(const tb::Vec3& posInWorld);
-  void SetOnTutorialStop(tb::Callback<> onStop) { _onStop = std::move(onStop); }
+  void SetOnTutorialStop(tb::Callback<> stop) { onStop = std::move(stop); }
 
   void ObjectPopuped() override {}
   void ObjectReturned() override;
   bool IsObjectUsing() override { return false; }
 
   static void Describe(tb::Fields<QZPfUITutorialTap>& f) {
-    f.Inherit<TutorialBase>()
+    f.Inherit<TutorialBaseOf<QZPfUITutorialTapBase>>()
         .Add("_pivotMove", &QZPfUITutorialTap::_pivotMove)
         .Add("_spriteAnimation", &QZPfUITutorialTap::_spriteAnimation);
   }
@@ -28,5 +28,4 @@ class QZPfUITutorialTap : public TutorialBase, public IObjectPool {
  private:
   tb::Handle<tb::Transform> _pivotMove;
   tb::Handle<QZUISpriteAnimation> _spriteAnimation;
-  tb::Callback<> _onStop;
 };

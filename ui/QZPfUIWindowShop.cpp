@@ -60,7 +60,13 @@ void QZPfUIWindowShop::Awake() {
 void QZPfUIWindowShop::OnEnable() { _EnableAll(true); }
 
 void QZPfUIWindowShop::ShowShopCategory(int items) {
+  QZPfUIWindowShopBase::ShowShopCategory(items);
   if (tb::ScrollView* scroll = _scrollRect.Get()) scroll->set_verticalNormalizedPosition(ScrollPositionOf(items));
+}
+
+void QZPfUIWindowShop::ObjectReturned() {
+  QZPfUIWindowShopBase::ObjectReturned();
+  ShowShopCategory(QZShopCategoryAll);
 }
 
 void QZPfUIWindowShop::RefreshUI() {

@@ -13,11 +13,15 @@
 
 class QZPfUIWindowShop : public QZPfUIWindowShopBase {
  public:
+  static constexpr int QZShopCategoryDailyBonus = 16;
+
   // The list position (1 top, 0 bottom) of a category; any other value is the top.
   static float ScrollPositionOf(int items);
 
   void ShowShopCategory(int items) override;
   void RefreshUI() override;
+  // Back in the pool the list also scrolls back to the top.
+  void ObjectReturned() override;
 
   void Awake() override;
   void OnEnable() override;

@@ -4,41 +4,51 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "level/QZPfUITutorialTapBase.h"
 
 REGISTER_COMPONENT(TutorialBase);
 
-void TutorialBase::StartTutorial() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::StartTutorial() {
   _started = true;
   _baseElapsed = 0.0f;
   ShowTutorial(true);
 }
 
-void TutorialBase::StopTutorial() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::StopTutorial() {
   _started = false;
   ShowTutorial(false);
 }
 
-void TutorialBase::ShowTutorial(bool bShow) {
-  if (object()->activeSelf() != bShow) object()->SetActive(bShow);
+template <class Overlay>
+void TutorialBaseOf<Overlay>::ShowTutorial(bool bShow) {
+  if (this->object()->activeSelf() != bShow) this->object()->SetActive(bShow);
 }
 
-bool TutorialBase::IsVisible() const { return object()->activeSelf(); }
+template <class Overlay>
+bool TutorialBaseOf<Overlay>::IsVisible() const {
+  return this->object()->activeSelf();
+}
 
-void TutorialBase::Awake() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::Awake() {
   _MyAwake();
   if (_autoStartTutorial) return;
   _started = false;
   StopTutorial();
 }
 
-void TutorialBase::Start() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::Start() {
   _MyStart();
   if (!_autoStartTutorial) return;
   _started = false;
   StartTutorial();
 }
 
-void TutorialBase::Update() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::Update() {
   if (!_started) return;
   if (_autoDestroyTime > 0.0f) {
     _baseElapsed += tb::Time::deltaTime();
@@ -48,13 +58,18 @@ void TutorialBase::Update() {
   if (_destroyOnMouseTouch && _started && tb::Input::GetMouseButtonDown(0)) StopTutorial();
 }
 
-void TutorialBase::OnEnable() {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::OnEnable() {
   if (_pauseTime) _HoldTime(true);
 }
 
-void TutorialBase::_HoldTime(bool hold) {
+template <class Overlay>
+void TutorialBaseOf<Overlay>::_HoldTime(bool hold) {
   if (hold)
     _pause.Take("tutorial", this);
   else
     _pause.Release();
 }
+
+template class TutorialBaseOf<TutorialOverlayBase>;
+template class TutorialBaseOf<QZPfUITutorialTapBase>;

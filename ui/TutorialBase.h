@@ -2,13 +2,16 @@
 // own object; template options start it by itself on its first frame, stop
 // it after a time or on a new press, and hold game time while it is enabled.
 // The level map keeps one as its tap hint; the hands and hints derive from it.
+// The overlay base it builds on is the one its callers hold it by (the level
+// map's overlay, the build task's tap hint); TutorialBase.cpp instantiates both.
 #pragma once
 
 #include "engine/core/Fields.h"
 #include "level/TutorialOverlayBase.h"
 #include "ui/PauseHold.h"
 
-class TutorialBase : public TutorialOverlayBase {
+template <class Overlay>
+class TutorialBaseOf : public Overlay {
  public:
   bool DestroyOnMouseTouch() const { return _destroyOnMouseTouch; }
   void set_DestroyOnMouseTouch(bool value) { _destroyOnMouseTouch = value; }
@@ -28,11 +31,11 @@ class TutorialBase : public TutorialOverlayBase {
   void OnDisable() override { _pause.Release(); }
   void OnDestroy() override { _pause.Release(); }
 
-  static void Describe(tb::Fields<TutorialBase>& f) {
-    f.Add("_destroyOnMouseTouch", &TutorialBase::_destroyOnMouseTouch)
-        .Add("_autoStartTutorial", &TutorialBase::_autoStartTutorial)
-        .Add("_autoDestroyTime", &TutorialBase::_autoDestroyTime)
-        .Add("_pauseTime", &TutorialBase::_pauseTime);
+  static void Describe(tb::Fields<TutorialBaseOf>& f) {
+    f.Add("_destroyOnMouseTouch", &TutorialBaseOf::_destroyOnMouseTouch)
+        .Add("_autoStartTutorial", &TutorialBaseOf::_autoStartTutorial)
+        .Add("_autoDestroyTime", &TutorialBaseOf::_autoDestroyTime)
+        .Add("_pauseTime", &TutorialBaseOf::_pauseTime);
   }
 
  protected:
@@ -52,3 +55,5 @@ class TutorialBase : public TutorialOverlayBase {
  private:
   PauseHold _pause;
 };
+
+class TutorialBase : public TutorialBaseOf<TutorialOverlayBase> {};

@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "foundation/ArchiveManager.h"
+#include "foundation/Define.h"
 #include "foundation/GameState.h"
 #include "level/ControllerGame.h"
 #include "level/ControllerUI.h"
@@ -53,8 +55,9 @@ TEST_F(EndToEndTest, FromTheSplashToARunningFirstLevel) {
   EXPECT_EQ(field->GetCurrentBlockType(), DescriptorElement::QZBlockType::Bear);
   EXPECT_NE(field->MergeBoard(), nullptr);
   EXPECT_NE(field->BlockPartGoal(), nullptr);
-  EXPECT_EQ(controller->UI()->GetCurrentUIMode(), ControllerUI::UIMode::None);
-  EXPECT_TRUE(controller->UI()->MenuMain()->object()->activeSelf());
+  // The build task's prepare phase has switched the menus to the HUD.
+  EXPECT_EQ(controller->UI()->GetCurrentUIMode(), ControllerUI::UIMode::Playing);
+  EXPECT_TRUE(controller->UI()->MenuPlaying()->object()->activeSelf());
 
   // The play camera's blend of 0.75 s has ended: the rig stands at its preset.
   Step(60, kFrame60);
@@ -75,6 +78,11 @@ TEST_F(EndToEndTest, FromTheSplashToARunningFirstLevel) {
 TEST_F(EndToEndTest, ScriptedTapAndDragReachTheHandlersThroughTheRealInput) {
   ControllerGame* controller = BootToLevel();
   ASSERT_NE(controller, nullptr);
+  // A first run's button tutorials would lay their mask over the figure.
+  ArchiveTutorial& tutorials = Managers::Instance()->Archive()->Tutorial();
+  for (int id : {Define::TutorialIDUIGuide, Define::TutorialIDAddBlockPiece, Define::TutorialIDUpgradeIncomeLevel,
+                 Define::TutorialIDShowRoomButton})
+    tutorials.AddTutorialShowCountForTutorialID(id, 2);
   QZLevelMapBase* level = controller->CurrentLevel();
   auto* field = level->object()->GetComponentInChildren<QZPfEnvironmentBase>();
   auto* tap = level->object()->GetComponentInChildren<QZInputHandlerTap>();

@@ -6,13 +6,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "foundation/UmbGlobal.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/QZPfUIShowOfflineEarning.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
-class ClaimWindowTest : public UITest {
+class ClaimWindowTest : public PopupTest {
  protected:
   QZPfUIShowOfflineEarning* Open() {
     QZPfUIShowOfflineEarning* w = Pool().PopupUIShowOfflineEarning(nullptr);
@@ -127,4 +127,4 @@ TEST_F(ClaimWindowTest, AWindowWithoutItsPartsStaysUnwired) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

@@ -8,16 +8,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/MyHelper.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/PfTutorialHand.h"
 #include "ui/QZPfUITutorialDragAndDrop.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
 using Stage = QZPfUITutorialDragAndDrop::QZDragAndDropStage;
 
-class DragHintTest : public UITest {
+class DragHintTest : public PopupTest {
  protected:
   DragHintTest() {
     MakeCamera();
@@ -41,7 +41,7 @@ class DragHintTest : public UITest {
 };
 
 TEST_F(DragHintTest, ACycleIsDelayMoveRestAndBreak) {
-  hint->StartTutorial(from, to, 0.5f);
+  hint->StartTutorial(from->transform(), to->transform(), 0.5f);
   EXPECT_EQ(hint->Stage(), Stage::Delay);
   EXPECT_FALSE(HandShown());
   Step(32);  // 0.5 s
@@ -63,15 +63,15 @@ TEST_F(DragHintTest, ACycleIsDelayMoveRestAndBreak) {
 
 TEST_F(DragHintTest, ASecondStartIsIgnored) {
   QZDragPosition* other = End("Other", tb::Vec3(5.0f, 0.0f, 0.0f));
-  hint->StartTutorial(from, to, 0.25f);
-  hint->StartTutorial(other, other, 3.0f);
+  hint->StartTutorial(from->transform(), to->transform(), 0.25f);
+  hint->StartTutorial(other->transform(), other->transform(), 3.0f);
   Step(16);
   EXPECT_EQ(hint->Stage(), Stage::Move);
   EXPECT_NEAR(HandX(), ScreenX(from->GetCenterPosition()), 0.01f);
 }
 
 TEST_F(DragHintTest, AMovingTargetBendsThePath) {
-  hint->StartTutorial(from, to, 0.0f);
+  hint->StartTutorial(from->transform(), to->transform(), 0.0f);
   Step(1);
   Step(32);
   to->transform()->set_position(tb::Vec3(2.0f, 3.0f, 0.0f));
@@ -82,7 +82,7 @@ TEST_F(DragHintTest, AMovingTargetBendsThePath) {
 TEST_F(DragHintTest, ALostEndStopsTheHintWithinAFrame) {
   int stops = 0;
   hint->SetOnStopTutorial([&] { ++stops; });
-  hint->StartTutorial(from, to, 0.3f);
+  hint->StartTutorial(from->transform(), to->transform(), 0.3f);
   Step(5);
   tb::Destroy(to->object());
   Step(2);
@@ -92,7 +92,7 @@ TEST_F(DragHintTest, ALostEndStopsTheHintWithinAFrame) {
 
 TEST_F(DragHintTest, AHeldPressStopsItOnlyOnceTheHandMoves) {
   hint->set_autoDestroyOnTouch(true);
-  hint->StartTutorial(from, to, 0.5f);
+  hint->StartTutorial(from->transform(), to->transform(), 0.5f);
   Input().Press(tb::Vec2(5.0f, 5.0f));
   Step(16);
   EXPECT_EQ(hint->Stage(), Stage::Delay);
@@ -107,17 +107,17 @@ TEST_F(DragHintTest, StopAndReturnCallTheCallbackOnlyForARunningHint) {
   hint->SetOnStopTutorial([&] { ++stops; });
   hint->StopTutorial();
   EXPECT_EQ(stops, 0);
-  hint->StartTutorial(from, to, 1.0f);
+  hint->StartTutorial(from->transform(), to->transform(), 1.0f);
   Pool().ReturnUITutorialDragAndDropBlock(hint);
   EXPECT_EQ(stops, 1);
   QZPfUITutorialDragAndDrop* again = Pool().PopupUITutorialDragAndDropBlock(nullptr);
   ASSERT_EQ(again, hint);
-  again->StartTutorial(from, to, 1.0f);
+  again->StartTutorial(from->transform(), to->transform(), 1.0f);
   again->StopTutorial();
   EXPECT_EQ(stops, 1);
 }
 
-TEST_F(UITest, TheScriptedHandPlaysItsPassesOnUnscaledTimeThenHides) {
+TEST_F(PopupTest, TheScriptedHandPlaysItsPassesOnUnscaledTimeThenHides) {
   tb::SceneObject* o =
       Spawn({{"name", "Hand"},
              {"components",
@@ -142,4 +142,4 @@ TEST_F(UITest, TheScriptedHandPlaysItsPassesOnUnscaledTimeThenHides) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

@@ -6,13 +6,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/QZPfUIInternetChecker.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
-class InternetCheckerTest : public UITest {
+class InternetCheckerTest : public PopupTest {
  protected:
   QZPfUIInternetChecker* Make() {
     tb::SceneObject* o = engine->Instantiate("Prefabs/UI/QZPfUIInternetChecker");
@@ -96,4 +96,4 @@ TEST_F(InternetCheckerTest, ACheckerWithoutItsPanelNeitherRegistersNorBlocks) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

@@ -8,13 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/ArchiveManager.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/QZPfUISetting.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
-class SettingTest : public UITest {
+class SettingTest : public PopupTest {
  protected:
   SettingTest() {
     Step(2);  // the hub loads the archives
@@ -158,4 +158,4 @@ TEST_F(SettingTest, TheKnobSitsAtTheRightWhenOnAndTheLeftWhenOff) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

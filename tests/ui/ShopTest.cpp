@@ -6,14 +6,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "foundation/ArchiveManager.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/QZPfUIWindowBoosterShop.h"
 #include "ui/QZPfUIWindowShop.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
-class ShopTest : public UITest {
+class ShopTest : public PopupTest {
  protected:
   ShopTest() { Step(2); }  // the hub loads the archives
   QZPfUIWindowShop* OpenShop() {
@@ -195,4 +195,4 @@ TEST_F(ShopTest, AnEntryWithoutAnItemStaysInert) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

@@ -6,16 +6,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "tests/ui/UITest.h"
+#include "tests/ui/PopupTest.h"
 #include "ui/QZPfUITutorialReverseMask.h"
 #include "ui/QZPfUITutorialSwipe.h"
 #include "ui/QZPfUITutorialTap.h"
 #include "ui/TutorialBase.h"
 
-namespace uitest {
+namespace popuptest {
 namespace {
 
-class TutorialTest : public UITest {
+class TutorialTest : public PopupTest {
  protected:
   TutorialBase* Plain(tb::Json options) {
     options["type"] = "TutorialBase";
@@ -172,10 +172,14 @@ TEST_F(ReverseMaskTest, TheHoleZoomsInAtTimeScaleZeroAndATapDestroysTheMaskAndIt
   EXPECT_FLOAT_EQ(mask->Hole()->localScale().x, 5.0f);
   Step();
   EXPECT_FALSE(mask->IsHandShown());
+  tb::Vec3 hole;
+  EXPECT_FALSE(mask->GetUnmaskScreenPosition(hole)) << "not before the zoom has ended";
   StepSeconds(1.0);
   EXPECT_FLOAT_EQ(mask->Hole()->localScale().x, 1.0f);
   EXPECT_TRUE(mask->IsHandShown());
   EXPECT_FALSE(mask->IsStarted());
+  ASSERT_TRUE(mask->GetUnmaskScreenPosition(hole));
+  EXPECT_EQ(hole, buttonCentre);
 
   tb::Handle<tb::SceneObject> object(mask->object());
   Tap(mask->Hole()->object()->GetComponent<tb::Button>());
@@ -233,4 +237,4 @@ TEST_F(ReverseMaskTest, AMaskWithoutItsHoleStaysInert) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace popuptest

@@ -1,4 +1,4 @@
-// Shared fixture of the interface tests: the game's content and hub on an
+// Fixture of the window, popup and tutorial tests: the game's content and hub on an
 // engine that checks its invariants every frame, a data folder and UTC clock
 // of the test's own, frame stepping at 1/64 s, and taps on buttons by the
 // pointer at their screen positions (on an overlay canvas a UI element's
@@ -24,13 +24,13 @@
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
 
-namespace uitest {
+namespace popuptest {
 
 inline constexpr double kFrame = 1.0 / 64.0;
 
-class UITest : public ::testing::Test {
+class PopupTest : public ::testing::Test {
  protected:
-  UITest() {
+  PopupTest() {
     GameState::gameState = GameState::State::Playing;
     tb::EngineConfig config;
     config.content_dir = TB_CONTENT_DIR;
@@ -40,7 +40,7 @@ class UITest : public ::testing::Test {
     EXPECT_NE(hub, nullptr);
     tb::SceneObject::Create("EventSystem")->AddComponent<tb::EventSystem>();
   }
-  ~UITest() override {
+  ~PopupTest() override {
     engine.reset();
     templates_.clear();
   }
@@ -84,4 +84,4 @@ class UITest : public ::testing::Test {
   std::vector<std::unique_ptr<tb::SceneObject>> templates_;
 };
 
-}  // namespace uitest
+}  // namespace popuptest
