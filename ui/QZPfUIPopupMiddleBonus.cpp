@@ -110,6 +110,13 @@ void QZPfUIPopupMiddleBonus::ShowUI(bool bShow, bool withEffect) {
   gameui::ShowPivot(_pivot.Get(), bShow, withEffect, _pivotOriginalScale);
 }
 
+bool QZPfUIPopupMiddleBonus::GetClaimScreenPosition(tb::Vec3& position) const {
+  const tb::Button* claim = _btnClaim.Get();
+  if (!_wired || !claim || !claim->object()->activeInHierarchy()) return false;
+  position = claim->transform()->position();
+  return true;
+}
+
 void QZPfUIPopupMiddleBonus::Cleanup() {
   if (tb::Transform* pivot = _pivot.Get()) tb::Kill(pivot);
   if (tb::RichText* t = _textMoney.Get()) t->set_text("");

@@ -24,6 +24,7 @@ class QZPfUIPopupMiddleBonus : public QZPfUIPopupMiddleBonusBase {
   void SetMiddleBonusInfo(int totalCount, const std::vector<std::int32_t>& bonusCountList,
                           int currentBonusIndex) override;
   void ShowUI(bool bShow, bool withEffect) override;
+  bool GetClaimScreenPosition(tb::Vec3& position) const override;
   void Cleanup();
 
   void ObjectPopuped() override { Cleanup(); }
