@@ -8,11 +8,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/ArchiveManager.h"
+#include "level/KXManagerBase.h"
 #include "tests/ui/PopupTest.h"
 #include "ui/QZPfUISetting.h"
 
 namespace popuptest {
 namespace {
+
+class CountingKit : public KXManagerBase {
+ public:
+  void ShowSettingWindow() override { ++shown; }
+  int shown = 0;
+};
 
 class SettingTest : public PopupTest {
  protected:
@@ -155,6 +162,14 @@ TEST_F(SettingTest, TheKnobSitsAtTheRightWhenOnAndTheLeftWhenOff) {
   const bool before = Option().Sfx();
   Tap(t->ToggleButton());
   EXPECT_EQ(Option().Sfx(), !before);
+}
+
+TEST_F(SettingTest, ThePrivacyButtonOpensTheKitsSettingsWindow) {
+  auto* kit = tb::SceneObject::Create("Kit")->AddComponent<CountingKit>();
+  panel->object()->SetActive(true);
+  Step();
+  Tap(panel->object()->transform()->Find("Dim/Panel/ButtonGDPR")->object()->GetComponent<tb::Button>());
+  EXPECT_EQ(kit->shown, 1);
 }
 
 }  // namespace
