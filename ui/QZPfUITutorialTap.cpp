@@ -16,9 +16,7 @@ void QZPfUITutorialTap::StopTutorial() {
   if (Define::DebugIgnoreTutorial || !_started) return;
   TutorialBaseOf<QZPfUITutorialTapBase>::StopTutorial();
   if (QZUISpriteAnimation* a = _spriteAnimation.Get()) a->StopAnimation();
-  // A copy: the callback may hand this hint back to its pool, which clears it.
-  tb::Callback<> stop = onStop;
-  stop();
+  _Stop();
 }
 
 void QZPfUITutorialTap::SetPositionInWorld(const tb::Vec3& posInWorld) {
