@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -130,6 +131,38 @@ TEST_F(AppTest, LeftoverTemporaryFilesAreRemovedAtStart) {
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_FALSE(fs::exists(dir_ / "data" / ".qeldata2.tmp.Ab3xY9"));
   EXPECT_TRUE(fs::exists(dir_ / "data" / "qeldata2"));
+}
+
+TEST_F(AppTest, DumpWritesTheScreenAsJsonAndAutoplayTakesALevelCount) {
+  const std::string dump = (dir_ / "screen.json").string();
+  GameRun run = RunGame("--frames 120 --seed 1 --dump " + dump + Data());
+  EXPECT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"scene\": \"scene_play\""), std::string::npos) << text.substr(0, 200);
+  EXPECT_EQ(RunGame("--autoplay 0" + Data()).code, 2);
+  run = RunGame("--autoplay --frames 10" + Data());
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.output.find("stopped after 10 frames with 0 of 12 levels cleared"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game from a fresh data folder: the automatic player clears the
+// first three levels through the pointer and the HUD's and the success
+// screen's buttons alone, and the screen it ends on lists the HUD's faces.
+TEST_F(AppTest, TheAutomaticPlayerClearsThreeLevelsThroughTheButtons) {
+  const std::string dump = (dir_ / "end.json").string();
+  const GameRun run = RunGame("--autoplay 3 --seed 1 --dump " + dump + Data());
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (const char* line : {"level=1 figure=\"Bear\"", "level=2 figure=\"Gun\"", "level=3 figure=\"Kangaroo\""})
+    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"widgets\""), std::string::npos);
+  EXPECT_NE(text.find("Canvas/MenuPlayResultSuccess/Continue/Pivot/Normal"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// The automatic player on level 1 of the real game: it clears the level
+// through the pointer and the HUD's buttons alone, presses only buttons that
+// have an action, and gives up naming what it waited for.
+#include <gtest/gtest.h>
+
+#include "foundation/GameState.h"
+#include "level/AutoPlayer.h"
+#include "level/ControllerGame.h"
+#include "level/ControllerUI.h"
+#include "level/QZLevelMapBase.h"
+#include "tests/level/LevelTestSupport.h"
+
+namespace leveltest {
+namespace {
+
+class AutoPlayerTest : public LevelTest {
+ protected:
+  AutoPlayerTest() : LevelTest(GameContent(), false) {
+    EXPECT_TRUE(engine->LoadSceneNow("scene_splash"));
+    for (int frame = 0; frame < 300 && !Playing(); ++frame) Step(1, kFrame60);
+    EXPECT_TRUE(Playing());
+    hub = Managers::Instance();  // the splash's
+  }
+  static bool Playing() {
+    ControllerGame* controller = UmbGlobal::GetControllerGame();
+    return controller && controller->CurrentLevel() && GameState::gameState == GameState::State::Playing;
+  }
+  static QZPfUIMenuPlayingBase* Hud() { return UmbGlobal::GetControllerGame()->UI()->MenuPlaying(); }
+  // Player and frame loop together, as the executable runs them.
+  void Play(AutoPlayer& player, int frames) {
+    for (int i = 0; i < frames && !player.done(); ++i) {
+      player.Frame(*engine);
+      Step(1, kFrame60);
+    }
+  }
+};
+
+TEST_F(AutoPlayerTest, ClearsTheFirstLevelAndReportsIt) {
+  AutoPlayer::Options options;
+  options.levels = 1;
+  AutoPlayer player(options);
+  Play(player, 60 * 600);
+  ASSERT_EQ(player.results().size(), 1u) << player.stuckReason();
+  const AutoPlayer::LevelResult& r = player.results()[0];
+  EXPECT_EQ(r.level, 1);
+  EXPECT_EQ(r.figure, "Bear");
+  EXPECT_EQ(r.parts, 12);
+  EXPECT_GE(r.pieces, 12);  // one piece at least per part
+  EXPECT_GT(r.merges, 0);
+  EXPECT_GT(r.taps, 0);
+  EXPECT_GT(r.frames, 0u);
+  EXPECT_NEAR(r.seconds, r.frames * kFrame60, 0.1);
+  EXPECT_FLOAT_EQ(r.money, hub->Archive()->Items().Money());
+  EXPECT_EQ(hub->Archive()->Items().FindRetainedBlock(DescriptorElement::QZBlockType::Bear), 0);
+  EXPECT_EQ(UmbGlobal::GetControllerGame()->UI()->GetCurrentUIMode(), ControllerUI::UIMode::PlayResultSuccess);
+}
+
+TEST_F(AutoPlayerTest, PressesOnlyButtonsWithAnAction) {
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::NextLevel));  // no result screen up
+  // A tap on the add-piece button's face; its action follows the click effect.
+  EXPECT_TRUE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::AddBlockByMoney));
+  EXPECT_EQ(hub->Archive()->Status().NumberOfBlockPieceCreated, 0);
+  Step(30, kFrame60);
+  EXPECT_EQ(hub->Archive()->Status().NumberOfBlockPieceCreated, 1);  // and collected at once for the goal
+  Hud()->OnButtonAddBlockByMoney = {};
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::AddBlockByMoney));
+}
+
+TEST_F(AutoPlayerTest, GivesUpNamingWhatItWaitedFor) {
+  Hud()->OnButtonAddBlockByMoney = {};
+  AutoPlayer::Options options;
+  options.stuckSeconds = 2;
+  AutoPlayer player(options);
+  Play(player, 200);
+  ASSERT_TRUE(player.stuck());
+  const std::string& reason = player.stuckReason();
+  EXPECT_EQ(reason.rfind("level 1 (Bear), step 1 of 12, goal {1: 1}, board {}, money ", 0), 0u) << reason;
+  const std::string tail = ": no progress for 2 s, waiting for an action on the add-piece button";
+  EXPECT_EQ(reason.substr(reason.size() - std::min(reason.size(), tail.size())), tail) << reason;
+  EXPECT_TRUE(player.results().empty());
+}
+
+TEST(AutoPlayerLineTest, OneLinePerClearedLevel) {
+  AutoPlayer::LevelResult r;
+  r.level = 3;
+  r.figure = "Cat & Dog";
+  r.seconds = 12.5;
+  r.frames = 750;
+  r.taps = 40;
+  r.pieces = 9;
+  r.merges = 5;
+  r.parts = 7;
+  r.money = 12.25f;
+  EXPECT_EQ(AutoPlayer::Line(r),
+            "level=3 figure=\"Cat & Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2");
+}
+
+}  // namespace
+}  // namespace leveltest
