@@ -18,4 +18,6 @@ class KXManagerBase : public tb::Component {
   virtual void set_rewardedResetDelayOverride(BooleanOverride /*value*/) {}
   // The kit configuration's InterstitialInterval, seconds.
   virtual void set_InterstitialInterval(float /*seconds*/) {}
+  // Opens the kit's settings window (languages, data privacy, version).
+  virtual void ShowSettingWindow() {}
 };

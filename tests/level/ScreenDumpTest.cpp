@@ -67,7 +67,7 @@ TEST_F(ScreenDumpTest, ThePlaySceneShowsItsMenuModeAndTheDocumentIsWritten) {
   const tb::Json doc =
       tb::Json::parse(std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   EXPECT_EQ(doc["scene"], "scene_play");
-  EXPECT_EQ(doc["uiMode"], "Playing");  // the build task has prepared its level
+  EXPECT_EQ(doc["uiMode"], "Playing");  // the build task shows the HUD
   EXPECT_EQ(doc["level"]["virtualLevelIndex"], 0);
   // The HUD's buttons with their faces: exactly one face of the add-block button is up.
   int addBlockFaces = 0;

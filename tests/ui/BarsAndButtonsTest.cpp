@@ -6,6 +6,7 @@
 #include "ui/PfUISlider.h"
 #include "ui/QZAutoHideButton.h"
 #include "ui/QZPfUIImageButton.h"
+#include "ui/QZPfUIMenuLevelComplete.h"
 #include "ui/QZPfUIProgressBar.h"
 #include "ui/QZUIProgressImage.h"
 #include "ui/UIButtonColor.h"
@@ -246,7 +247,11 @@ TEST_F(BarsAndButtonsTest, SmallButtonsAndTheMessageBox) {
   box->set_message("hello");  // no label: ignored
   EXPECT_EQ(box->message(), "");
   box->_OnButtonOK();  // no controller: nothing
-  SUCCEED();
+  // The level-complete panel forgets its close action when it goes back to its pool.
+  auto* panel = Make<QZPfUIMenuLevelComplete>(R"({"name": "P", "components": [{"type": "QZPfUIMenuLevelComplete"}]})");
+  panel->OnButtonClose = tb::Callback<>([] {});
+  panel->ObjectReturned();
+  EXPECT_FALSE(panel->OnButtonClose);
 }
 
 }  // namespace

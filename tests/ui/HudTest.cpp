@@ -190,5 +190,25 @@ TEST_F(HudTest, SettingRetryAndSkipNeedAControllerInPlayingMode) {
   SUCCEED();
 }
 
+// A HUD whose template left every part out: each operation does nothing.
+TEST_F(HudTest, AHudWithoutPartsSkipsWhatIsMissing) {
+  tb::SceneObject* o =
+      Spawn(R"({"name": "Bare", "components": [{"type": "RectTransform"}, {"type": "QZPfUIMenuPlaying"}]})", canvas);
+  auto* bare = o->GetComponent<QZPfUIMenuPlaying>();
+  SetMoney(100.0f);
+  bare->RefreshAllUI();
+  bare->RefreshUIBoosterButtonStatus();
+  bare->SetLevelProgressItemCount(-1);
+  bare->SetLevelProgressValue(0.5f, true);
+  bare->ShowLevelProgressItemIcon(0, true);
+  bare->ShowEffectButtonClickAddBlockPiece();
+  bare->ShowInventoryButton(false);
+  engine->Step(kFrame64);
+  EXPECT_EQ(bare->GetLevelProgressItemCount(), 0);
+  EXPECT_EQ(bare->GetLevelProgressItem(0), nullptr);
+  EXPECT_EQ(bare->GetPositionUpgradeIncomeButton(), tb::Vec3(0.0f));
+  EXPECT_EQ(bare->GetLevelProgressGemIconPosition(0), tb::Vec3(0.0f));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -122,11 +122,11 @@ TEST_F(WidgetsTest, AHiddenButtonNeverRaisesItsPendingAction) {
 }
 
 TEST_F(WidgetsTest, NotEnoughAndMaxFacesRaiseNothing) {
-  for (auto show : {&QZPfUIUpgradeButton::ShowButtonNotEnoughMoney, &QZPfUIUpgradeButton::ShowButtonMax}) {
-    (income->*show)();
-    TapFace(income->CurrentFace());
-    Advance(0.3);
-  }
+  income->ShowButtonNotEnoughMoney();
+  TapFace(Face::NotEnough);
+  income->ShowButtonMax();
+  TapFace(Face::Max);
+  Advance(0.3);
   EXPECT_EQ(byMoney + byAD, 0);
 }
 
