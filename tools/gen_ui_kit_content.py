@@ -5,7 +5,8 @@ the picture guide, the tap-to-close level-complete panel, the 3D guide and
 the holder of 3D models in the interface, the advert cover, battle track,
 upgrade panel and high-score marker, the title banner, score and gift
 widgets of the result screens, the three roulette and bonus result screens
-and their needle, the ten in-play widgets, the
+and their needle, the ten in-play widgets, the joystick and move-shift
+tutorials, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
@@ -354,6 +355,27 @@ def play_widgets():
     return out
 
 
+def tutorial_move_joystick():
+    r = "PfUITutorialMoveJoystick"
+    nodes = [node("Node%d" % i, [rect(p, (10, 10))]) for i, p in enumerate(((-300, -600), (300, -600), (300, -200)))]
+    return node(r, own_canvas(160) + [{"type": r, "_handRoot": ref(r + "/Hand"), "_pathRoot": ref(r + "/Path"),
+                                        "_durationOneway": 2, "_totalDuration": 6, "_destroyOnMouseTouch": True,
+                                        "_autoStartTutorial": True}], [
+        node("Path", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1])], nodes),
+        image("Hand", (0, 0), (180, 180), sprite="EffectHandDown")])
+
+
+def tutorial_move_shift():
+    r = "TutorialMoveShift"
+    pulse = {"keys": [[0, 0], [0.5, 1], [1, 0.6]]}
+    return node(r, own_canvas(160) + [{"type": r, "_leftCircle": ref(r + "/Left"), "_rightCircle": ref(r + "/Right"),
+                                        "_leftGlowing": ref(r + "/Left/Glow"), "_rightGlowing": ref(r + "/Right/Glow"),
+                                        "_animCurve": pulse, "_effectDuration": 1, "_destroyOnMouseTouch": True,
+                                        "_autoStartTutorial": True}], [
+        image("Left", (-300, -600), (220, 220), [1, 1, 1, 0.6], children=[image("Glow", (0, 0), (260, 260), [1, 1, 1, 0])]),
+        image("Right", (300, -600), (220, 220), [1, 1, 1, 0.6], children=[image("Glow", (0, 0), (260, 260), [1, 1, 1, 0])])])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -470,5 +492,7 @@ if __name__ == "__main__":
     write("UI", "QZPfUIMenuPlayResultSuccessNoRoulette", result_no_roulette())
     write("UI", "QZPfUIMenuPlayResultSuccessWinRoulette", result_win_roulette())
     write("UI", "UIPlayResultBonus", result_bonus())
+    write("Tutorial", "PfUITutorialMoveJoystick", tutorial_move_joystick())
+    write("Tutorial", "TutorialMoveShift", tutorial_move_shift())
     for name, tree in play_widgets():
         write("UI", name, tree)
