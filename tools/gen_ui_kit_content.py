@@ -5,8 +5,8 @@ the picture guide, the tap-to-close level-complete panel, the 3D guide and
 the holder of 3D models in the interface, the advert cover, battle track,
 upgrade panel and high-score marker, the title banner, score and gift
 widgets of the result screens, the three roulette and bonus result screens
-and their needle, the ten in-play widgets, the joystick and move-shift
-tutorials, the
+and their needle, the ten in-play widgets, the collector, joystick and
+move-shift tutorials, the
 inventory selector and the tab control. Pooled popups carry their own overlay canvas, since their pool
 may create them under objects outside the interface. Built from the widget
 functions of tools/gen_ui_content.py; it rewrites the files it owns only:
@@ -376,6 +376,18 @@ def tutorial_move_shift():
         image("Right", (300, -600), (220, 220), [1, 1, 1, 0.6], children=[image("Glow", (0, 0), (260, 260), [1, 1, 1, 0])])])
 
 
+def tutorial_minigame_collector():
+    r = "QZPfUITutorialMinigameCollector"
+    return node(r, own_canvas(160) + [{"type": r, "_trail": ref(r + "/Trail"), "_hand": ref(r + "/Hand"),
+                                        "_path": ref(r + "/Path"), "_totalDuration": 3,
+                                        "_destroyOnMouseTouch": False, "_autoStartTutorial": True}], [
+        node("Path", [{"type": "Transform"}, {"type": "PathCreator",
+                                               "anchors": [[-2, 0, 0], [0, 0, 4], [2, 0, 0], [0, 0, -4]], "closed": True}]),
+        node("Trail", [{"type": "Transform", "position": [0, 0.5, 0]}, {"type": "TrailRenderer", "time": 0.5},
+                       {"type": "QZPfTrail", "_trailRenderer": ref(r + "/Trail")}]),
+        image("Hand", (0, 0), (180, 180), sprite="EffectHandDown")])
+
+
 def holder_3d_in_2d():
     r = "QZPf3DIn2D"
     return node(r, [{"type": "Transform"}, {"type": "QZPf3DIn2D", "_pos3DObject": ref(r + "/Anchor")}],
@@ -494,5 +506,6 @@ if __name__ == "__main__":
     write("UI", "UIPlayResultBonus", result_bonus())
     write("Tutorial", "PfUITutorialMoveJoystick", tutorial_move_joystick())
     write("Tutorial", "TutorialMoveShift", tutorial_move_shift())
+    write("Tutorial", "QZPfUITutorialMinigameCollector", tutorial_minigame_collector())
     for name, tree in play_widgets():
         write("UI", name, tree)

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/PfUITutorialMoveJoystick.h"
+#include "ui/QZPfUITutorialMinigameCollector.h"
 #include "ui/TutorialMoveShift.h"
 
 namespace uitest {
@@ -87,6 +88,30 @@ TEST_F(TemplateTutorialsTest, MoveShiftPulsesLeftRightLeftOnUnscaledTime) {
     EXPECT_EQ(shift->NextIsLeft(), nextIsLeft) << until;
   }
   EXPECT_TRUE(shift->IsPulsing());
+}
+
+TEST_F(TemplateTutorialsTest, TheCollectorsTrailLapsThePathAtItsHeightAndAPressStopsIt) {
+  auto* collector = Tutorial<QZPfUITutorialMinigameCollector>("QZPfUITutorialMinigameCollector");
+  ASSERT_NE(collector, nullptr);
+  engine->StepFrames(1, 0.0);
+  ASSERT_TRUE(collector->IsStarted());
+  EXPECT_TRUE(collector->hand()->object()->activeSelf());
+  const tb::VertexPath& path = collector->object()->Find("Path")->GetComponent<tb::PathCreator>()->path();
+  const float height = collector->trail()->transform()->position().y;
+  Advance(1.5, 0.01);  // half of a 3 s lap
+  const tb::Vec3 p = collector->trail()->transform()->position();
+  const tb::Vec3 expected = path.GetPointAtTime(0.5f);
+  EXPECT_NEAR(p.x, expected.x, 0.1f);
+  EXPECT_NEAR(p.z, expected.z, 0.1f);
+  EXPECT_FLOAT_EQ(p.y, height) << "the trail keeps its own height";
+  // A press stops it although the template does not stop on a press.
+  engine->System<tb::InputSystem>().Tap(tb::Vec2(5, 5));
+  engine->StepFrames(2, kFrame64);
+  EXPECT_FALSE(collector->IsStarted());
+  EXPECT_FALSE(collector->object()->activeSelf());
+  collector->StartTutorial();
+  const tb::Vec3 start = path.GetPointAtDistance(0.0f);
+  EXPECT_NEAR(collector->trail()->transform()->position().x, start.x, 1e-3f) << "a fresh line from the start";
 }
 
 }  // namespace
