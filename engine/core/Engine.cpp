@@ -37,10 +37,10 @@ Engine::~Engine() {
   if (Scheduler::current == &scheduler_) Scheduler::current = previous_scheduler_;
 }
 
-Engine& Engine::Current(std::source_location caller) {
+Engine& Engine::Current(CallSite caller) {
   if (!g_current) [[unlikely]] {
-    LogError(std::string("no engine is running, but ") + caller.function_name() + " (" + caller.file_name() + ":" +
-             std::to_string(caller.line()) + ") needs one: make a tb::Engine first");
+    LogError(std::string("no engine is running, but ") + caller.function + " (" + caller.file + ":" +
+             std::to_string(caller.line) + ") needs one: make a tb::Engine first");
     std::abort();
   }
   return *g_current;

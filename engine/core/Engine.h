@@ -41,7 +41,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -88,6 +87,14 @@ struct EngineConfig {
   std::uint64_t seed = 0;
 };
 
+// Where a call came from. The compiler builtins instead of std::source_location,
+// which clang 14 (the fuzzing build) cannot use with libstdc++ 12.
+struct CallSite {
+  const char* function = __builtin_FUNCTION();
+  const char* file = __builtin_FILE();
+  unsigned line = __builtin_LINE();
+};
+
 class Engine {
  public:
   explicit Engine(EngineConfig config = {});
@@ -96,7 +103,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The running engine. Without one this is a fatal error naming the caller.
-  static Engine& Current(std::source_location caller = std::source_location::current());
+  static Engine& Current(CallSite caller = {});
   static bool HasCurrent();
 
   static constexpr int kMaxFixedSteps = 8;
