@@ -18,6 +18,8 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Json.h"
 #include "foundation/RandomGenerator.h"
+#include "level/AutoPlayer.h"
+#include "level/ScreenDump.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
   bool realtime = false;
   std::uint64_t seed = 0;
   bool seed_given = false;
+  int autoplay = 0;  // levels to play, 0 = no automatic player
+  std::string dump_file;
   app.add_option("--data", data_dir, "folder for save files and preferences");
   app.add_option("--content", content_dir, "resource folder")->check(CLI::ExistingDirectory);
   app.add_option("--frames", frames, "frames to run (0 = until the game quits)")
@@ -90,6 +94,12 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "random seed (default: from the local clock)")
       ->check(PlainNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()))
       ->each([&](const std::string&) { seed_given = true; });
+  auto* autoplay_option = app.add_option("--autoplay", autoplay, "play LEVELS levels automatically (default 12)")
+                              ->expected(0, 1)
+                              ->default_str("12")
+                              ->check(PlainNumber(1, 1'000'000));
+  auto* frames_option = app.get_option("--frames");
+  app.add_option("--dump", dump_file, "write what the screen shows as JSON to FILE at exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -99,6 +109,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (autoplay_option->count() && autoplay == 0) autoplay = 12;  // given without a number
   if (!data_dir.empty()) tb::DataFolder::SetOverride(data_dir);
   // An unusable folder is reported here, once; the game then runs on what it holds in memory.
   tb::DataFolder::Open();
@@ -124,10 +135,24 @@ int main(int argc, char** argv) {
   }
   tb::LogInfo("booted scene " + first);
 
+  // The automatic player runs until it is done, unless --frames caps it.
+  if (autoplay_option->count() && !frames_option->count()) frames = 0;
+  AutoPlayer::Options play_options;
+  play_options.levels = autoplay;
+  AutoPlayer player(play_options);
+  std::size_t printed = 0;
+
   const double dt = 1.0 / fps;
   auto last = std::chrono::steady_clock::now();
   long long ran = 0;
   while ((frames == 0 || ran < frames) && !engine.quitRequested()) {
+    if (autoplay) {
+      player.Frame(engine);
+      for (; printed < player.results().size(); ++printed)
+        std::printf("%s\n", AutoPlayer::Line(player.results()[printed]).c_str());
+      std::fflush(stdout);
+      if (player.done()) break;
+    }
     double step = dt;
     if (realtime) {
       std::this_thread::sleep_until(last + std::chrono::duration<double>(dt));
@@ -141,5 +166,14 @@ int main(int argc, char** argv) {
   if (!engine.quitRequested()) engine.Quit();
   tb::LogInfo("ran " + std::to_string(ran) + " frames, " + std::to_string(tb::Time::timeAsDouble()) +
               " s of game time");
+  if (!dump_file.empty() && !ScreenDump::Write(engine, dump_file)) return 1;
+  if (autoplay && !player.done()) {
+    std::printf("stopped after %lld frames with %zu of %d levels cleared\n", ran, player.results().size(), autoplay);
+    return 1;
+  }
+  if (player.stuck()) {
+    std::printf("%s\n", player.stuckReason().c_str());
+    return 1;
+  }
   return 0;
 }

@@ -8,11 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "managers/IObjectPool.h"
+#include "managers/IUIEffectCollectIcon.h"
 
-class QZPfUIEffectCollectIcon : public tb::Component, public IObjectPool {
+class QZPfUIEffectCollectIcon : public tb::Component, public IObjectPool, public IUIEffectCollectIcon {
  public:
   // Runs the show on the effect itself (fire and forget).
-  void ShowEffect(const tb::Vec3& posDestinationInScreen, float duration, tb::Callback<> onComplete);
+  void ShowEffect(const tb::Vec3& posDestinationInScreen, float duration, tb::Callback<> onComplete) override;
   // The whole show, for a caller to run on its own object and wait for: pop
   // over 0.3 x duration, flight over 0.7 x duration, the callback, the
   // return 0.1 s later. Stopped early (its host hidden), it returns the icon
@@ -20,7 +21,7 @@ class QZPfUIEffectCollectIcon : public tb::Component, public IObjectPool {
   tb::Routine CoroutineShowEffect(tb::Vec3 posDestinationInScreen, float duration, tb::Callback<> onComplete);
 
   // Where the icon starts, in screen pixels (the world units of its overlay canvas).
-  void SetPositionInWorld(const tb::Vec3& posInWorld);
+  void SetPositionInWorld(const tb::Vec3& posInWorld) override;
   void SetPositionInCanvas(const tb::Vec3& pos) { _posBase = pos; }
   const tb::Vec3& posBase() const { return _posBase; }
   // Keeps the icon's anchors.

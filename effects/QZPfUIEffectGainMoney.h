@@ -7,15 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "managers/IObjectPool.h"
+#include "managers/IUIEffectGainMoney.h"
 
-class QZPfUIEffectGainMoney : public tb::Component, public IObjectPool {
+class QZPfUIEffectGainMoney : public tb::Component, public IObjectPool, public IUIEffectGainMoney {
  public:
   float GainMoney() const { return _gainMoney; }
   // Also rewrites the label: "+ " and the amount as a money rate.
   void set_GainMoney(float gainMoney);
 
   // A new start replaces a running one.
-  void StartEffect(float gainMoney, const tb::Vec3& posBeginInWorld);
+  void StartEffect(float gainMoney, const tb::Vec3& posBeginInWorld) override;
   // Kills the label's placement and colour tweens.
   void StopEffect();
 

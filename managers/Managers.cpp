@@ -5,6 +5,7 @@
 #include "engine/device/Screen.h"
 #include "foundation/Define.h"
 #include "foundation/MyDebug.h"
+#include "managers/HubGameReads.h"
 #include "managers/IUIEffectToastMessage.h"
 
 REGISTER_COMPONENT(Managers);
@@ -37,6 +38,9 @@ void Managers::_Fetch(tb::Handle<M>& slot, const char* name) {
 void Managers::_Initialize() {
   if (_setUp) return;
   _setUp = true;
+  // The formulas of the foundation read the live values through the hub from now on.
+  static const HubGameReads reads;
+  IGameReads::Install(&reads);
   _layerMaskAll = -1;
   tb::Engine::Current().System<tb::Screen>().sleepTimeout = tb::Screen::kNeverSleep;
   // Fetched and started in this order.

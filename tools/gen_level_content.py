@@ -26,8 +26,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 FIGURES = ["Bear", "GunShooting", "Kangaroo", "Racing", "Dog", "CatAndMouse",
            "Soldier", "MoneyPrinter", "Shark", "CatAndDog", "Bee", "Singer"]
 
-# The task component; the build task takes the sample's place.
-TASK_TYPE = "QZTaskSample"
+# The task component: the build task, working on the task's play field.
+TASK_TYPE = "QZTaskMyGameBaseClickAndInstall"
 
 
 def camera(duration, height, radius, look_at):
@@ -79,7 +79,7 @@ def level(number, figure):
              "children": [{
                  "name": "Task",
                  "components": [
-                     {"type": TASK_TYPE, "_cameraPlay": ref(task + "/CameraPlay")},
+                     {"type": TASK_TYPE, "_cameraPlay": ref(task + "/CameraPlay"), "_map": ref(field)},
                      {"type": "QZInputHandlerTap"},
                      {"type": "QZInputHandlerSwipeLeftRight"},
                      {"type": "QZInstallByDragAndDrop"},

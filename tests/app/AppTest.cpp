@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -130,6 +131,19 @@ TEST_F(AppTest, LeftoverTemporaryFilesAreRemovedAtStart) {
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_FALSE(fs::exists(dir_ / "data" / ".qeldata2.tmp.Ab3xY9"));
   EXPECT_TRUE(fs::exists(dir_ / "data" / "qeldata2"));
+}
+
+TEST_F(AppTest, DumpWritesTheScreenAsJsonAndAutoplayTakesALevelCount) {
+  const std::string dump = (dir_ / "screen.json").string();
+  GameRun run = RunGame("--frames 120 --seed 1 --dump " + dump + Data());
+  EXPECT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"scene\": \"scene_play\""), std::string::npos) << text.substr(0, 200);
+  EXPECT_EQ(RunGame("--autoplay 0" + Data()).code, 2);
+  run = RunGame("--autoplay --frames 10" + Data());
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.output.find("stopped after 10 frames with 0 of 12 levels cleared"), std::string::npos) << run.output;
 }
 
 }  // namespace

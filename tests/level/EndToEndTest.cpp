@@ -53,8 +53,9 @@ TEST_F(EndToEndTest, FromTheSplashToARunningFirstLevel) {
   EXPECT_EQ(field->GetCurrentBlockType(), DescriptorElement::QZBlockType::Bear);
   EXPECT_NE(field->MergeBoard(), nullptr);
   EXPECT_NE(field->BlockPartGoal(), nullptr);
-  EXPECT_EQ(controller->UI()->GetCurrentUIMode(), ControllerUI::UIMode::None);
-  EXPECT_TRUE(controller->UI()->MenuMain()->object()->activeSelf());
+  // The build task's prepare phase has switched the menus to the HUD.
+  EXPECT_EQ(controller->UI()->GetCurrentUIMode(), ControllerUI::UIMode::Playing);
+  EXPECT_TRUE(controller->UI()->MenuPlaying()->object()->activeSelf());
 
   // The play camera's blend of 0.75 s has ended: the rig stands at its preset.
   Step(60, kFrame60);

@@ -1,0 +1,335 @@
+#include "level/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "blocks/QZBlockPartBase.h"
+#include "blocks/QZPfBlockBuilderBase.h"
+#include "blocks/QZPfBlockPiece.h"
+#include "blocks/QZPfMergeBoard.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "foundation/Define.h"
+#include "foundation/GameState.h"
+#include "foundation/UmbGlobal.h"
+#include "foundation/UmbNumberBalancing.h"
+#include "level/ControllerGame.h"
+#include "level/ControllerUI.h"
+#include "level/QZInstallByDragAndDrop.h"
+#include "level/QZLevelMapBase.h"
+#include "level/QZPfEnvironmentBase.h"
+#include "managers/LevelManager.h"
+#include "managers/Managers.h"
+
+namespace {
+
+// Gain of one more income level per money tick.
+constexpr float kIncomeStep = 0.2f;
+
+ArchiveManager* Archive() {
+  Managers* hub = Managers::Instance();
+  return hub ? hub->Archive() : nullptr;
+}
+
+BoardPlan::Goal GoalOf(const ArchiveStatus::PieceNeeds& needs) {
+  BoardPlan::Goal goal;
+  for (const auto& [level, count] : needs)
+    if (count > 0) goal[static_cast<int>(level)] = count;
+  return goal;
+}
+
+// The pieces on the board's places, as the player sees them.
+std::vector<BoardPlan::Piece> PiecesOf(const QZPfMergeBoard& board) {
+  std::vector<BoardPlan::Piece> pieces;
+  for (const auto& [position, spot] : board.ValidSpots())
+    if (spot && spot->GetBlockPiece())
+      pieces.push_back({position, static_cast<int>(spot->GetBlockPiece()->BlockPieceType())});
+  return pieces;
+}
+
+std::string BoardText(const std::vector<BoardPlan::Piece>& pieces) {
+  std::string text = "{";
+  for (const BoardPlan::Piece& p : pieces) {
+    if (text.size() > 1) text += ", ";
+    text += std::to_string(p.position) + ": " + std::to_string(p.level);
+  }
+  return text + "}";
+}
+
+QZPfMergeSpotBase* TrashCan(const QZPfMergeBoard& board) {
+  for (const auto& spot : board.AllSpotInfo())
+    if (spot && spot->IsTrashCan()) return spot.Get();
+  return nullptr;
+}
+
+std::string Money(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer() : AutoPlayer(Options{}) {}
+
+AutoPlayer::AutoPlayer(Options options) : _options(options) {}
+
+std::string AutoPlayer::Line(const LevelResult& r) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "level=%d figure=%s seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f", r.level,
+                r.figure.c_str(), r.seconds, static_cast<unsigned long long>(r.frames), r.taps, r.pieces, r.merges,
+                r.parts, r.money);
+  return text;
+}
+
+bool AutoPlayer::Press(HudAction action) {
+  ControllerGame* controller = UmbGlobal::GetControllerGame();
+  if (!controller) return false;
+  if (action == HudAction::NextLevel) {
+    if (!controller->UI() || controller->UI()->GetCurrentUIMode() != ControllerUI::UIMode::PlayResultSuccess)
+      return false;
+    controller->GoToNextLevel();
+    return true;
+  }
+  QZPfUIMenuPlayingBase* hud = controller->UI() ? controller->UI()->MenuPlaying() : nullptr;
+  if (!hud) return false;
+  tb::Callback<>& button =
+      action == HudAction::AddBlockByMoney ? hud->OnButtonAddBlockByMoney : hud->OnButtonIncomeByMoney;
+  if (!button) return false;
+  button();
+  return true;
+}
+
+void AutoPlayer::Frame(tb::Engine& engine) {
+  if (done()) return;
+  const double now = engine.time().unscaled_time;
+  ControllerGame* controller = UmbGlobal::GetControllerGame();
+  QZLevelMapBase* level = controller ? controller->CurrentLevel() : nullptr;
+  if (level && level != _level.Get()) _BeginLevel(engine, level);
+  if (level && !_reported && GameState::gameState == GameState::State::PassLevel) {
+    _EndLevel(engine);
+    if (done()) return;
+  }
+  if (_reported && now >= _nextAction && Press(HudAction::NextLevel)) _nextAction = now + _options.actionPause;
+  _CountProgress(now);
+  if (now - _lastProgress >= _options.stuckSeconds) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", _options.stuckSeconds);
+    _stuckReason = _Context() + ": no progress for " + seconds + " s, waiting for " + _waiting;
+    return;
+  }
+  if (!engine.System<tb::InputSystem>().idle() || now < _nextAction) return;
+  if (!level || _reported) return _Wait("the next level to start");
+  if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
+  _Think(engine, *level, now);
+}
+
+void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
+  _level = level;
+  _field = level->object()->GetComponentInChildren<QZPfEnvironmentBase>();
+  _current = {};
+  Managers* hub = Managers::Instance();
+  _current.level = hub && hub->Level() ? hub->Level()->GetCurrentVirtualLevelIndex() + 1 : 0;
+  if (_field) _current.figure = std::string(DescriptorElement::BlockNameOf(_field->GetCurrentBlockType()));
+  if (_current.figure.empty()) _current.figure = "-";
+  _reported = false;
+  _startTime = engine.time().time;
+  _startFrame = engine.time().frame;
+  _lastProgress = engine.time().unscaled_time;
+  _copiesSeen = -1;
+  _pendingMergeSpot = -1;
+  if (ArchiveManager* archive = Archive()) {
+    _lastCreated = archive->Status().NumberOfBlockPieceCreated;
+    _lastOpened = archive->Status().OpenedBlockPartCount;
+  }
+  _lastCopies = 0;
+}
+
+void AutoPlayer::_EndLevel(tb::Engine& engine) {
+  _CountProgress(engine.time().unscaled_time);
+  _current.seconds = engine.time().time - _startTime;
+  _current.frames = engine.time().frame - _startFrame;
+  if (ArchiveManager* archive = Archive()) _current.money = archive->Items().Money();
+  _results.push_back(_current);
+  _reported = true;
+  _lastProgress = engine.time().unscaled_time;
+  _nextAction = engine.time().unscaled_time + _options.actionPause;
+}
+
+// Progress is what moves a level towards its end: a piece bought, a merge,
+// a copy installed, a part revealed.
+void AutoPlayer::_CountProgress(double now) {
+  ArchiveManager* archive = Archive();
+  if (!archive || !_level) return;
+  auto grew = [](int value, int& last) {
+    const int by = std::max(0, value - last);
+    last = value;
+    return by;
+  };
+  const int pieces = grew(archive->Status().NumberOfBlockPieceCreated, _lastCreated);
+  const int parts = grew(archive->Status().OpenedBlockPartCount, _lastOpened);
+  _current.pieces += pieces;
+  _current.parts += parts;
+  int copies = 0;
+  if (QZInstallByDragAndDrop* installer = _level->object()->GetComponentInChildren<QZInstallByDragAndDrop>())
+    copies = static_cast<int>(installer->GetDragObject().size());
+  const bool installed = copies < _lastCopies;
+  _lastCopies = copies;
+  bool merged = false;
+  if (_pendingMergeSpot >= 0 && _field && _field->MergeBoard()) {
+    const QZPfMergeSpotBase* spot = _field->MergeBoard()->SpotAt(_pendingMergeSpot);
+    const QZPfBlockPiece* piece = spot ? spot->GetBlockPiece() : nullptr;
+    merged = piece && static_cast<int>(piece->BlockPieceType()) == _pendingMergeLevel;
+  }
+  if (merged) {
+    ++_current.merges;
+    _pendingMergeSpot = -1;
+  }
+  if (pieces || parts || installed || merged) _lastProgress = now;
+}
+
+void AutoPlayer::_Think(tb::Engine& engine, QZLevelMapBase& level, double now) {
+  _pendingMergeSpot = -1;  // a merge shows within the frames of its drag, or never
+  QZPfEnvironmentBase* field = _field.Get();
+  if (!field || !field->BlockBuilder() || !field->MergeBoard()) return _Wait("a level with a figure and a board");
+  QZInstallByDragAndDrop* installer = level.object()->GetComponentInChildren<QZInstallByDragAndDrop>();
+  if (installer && installer->GetDragAndDropMode()) return _InstallCopy(engine, *installer, now);
+  _copiesSeen = -1;
+  _PlayBoard(engine, *field, now);
+}
+
+void AutoPlayer::_InstallCopy(tb::Engine& engine, QZInstallByDragAndDrop& installer, double now) {
+  QZBlockPartBase* drag = nullptr;
+  QZBlockPartBase* drop = nullptr;
+  if (!installer.GetDragAndDropObject(drag, drop)) {
+    _copiesSeen = -1;
+    _Wait("the collected pieces to become copies of the part");
+    return _TapFigure(engine, *_field, now);
+  }
+  if (_copiesSeen < 0) _copiesSeen = now;
+  if (now - _copiesSeen < _options.copySettle || !drop) return _Wait("the copies to land");
+  _Wait("a copy to install on its place");
+  _Drag(engine, drag->GetRigidPosition(), drop->GetRigidPosition(), now);
+}
+
+void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, double now) {
+  const ArchiveStatus::PieceNeeds* needs = field.GetBlockPartGoal();
+  ArchiveManager* archive = Archive();
+  if (!needs || !archive) {
+    _Wait("the level's goal");
+    return _TapFigure(engine, field, now);
+  }
+  QZPfMergeBoard& board = *field.MergeBoard();
+  const BoardPlan::Goal goal = GoalOf(*needs);
+  const std::vector<BoardPlan::Piece> pieces = PiecesOf(board);
+  const int purchase = std::min(archive->Status().BlockPieceBaseLevel + 1, BoardPlan::kMaxLevel);
+  const BoardPlan::Move move = BoardPlan::Next(goal, pieces, purchase, static_cast<int>(board.ValidSpots().size()));
+  const auto spotPosition = [&](int position) { return board.SpotAt(position)->transform()->position(); };
+
+  const float money = archive->Items().Money();
+  const int level = archive->Items().UpgradeLevelIncome;
+  const float upgrade = UmbNumberBalancing::CostOfUpgradeIncome(level + 1);
+  if (move.kind != BoardPlan::Kind::Covered && level < Define::MaxUpgradeLevelIncome && money >= upgrade &&
+      _IncomeIsBetterBuy(field, goal, pieces, purchase) && Press(HudAction::IncomeByMoney)) {
+    _nextAction = now + _options.actionPause;
+    return;
+  }
+  switch (move.kind) {
+    case BoardPlan::Kind::Covered:
+      _Wait("the goal's pieces to be collected");
+      return _TapFigure(engine, field, now);
+    case BoardPlan::Kind::Merge: {
+      _Wait("two pieces to merge");
+      const QZPfBlockPiece* piece = board.SpotAt(move.to)->GetBlockPiece();
+      _pendingMergeSpot = move.to;
+      _pendingMergeLevel = static_cast<int>(piece->BlockPieceType()) + 1;
+      return _Drag(engine, spotPosition(move.from), spotPosition(move.to), now);
+    }
+    case BoardPlan::Kind::Trash:
+      if (const QZPfMergeSpotBase* trash = TrashCan(board)) {
+        _Wait("a piece to go into the trash can");
+        return _Drag(engine, spotPosition(move.from), trash->transform()->position(), now);
+      }
+      _Wait("a trash can for a piece that cannot serve");
+      return _TapFigure(engine, field, now);
+    case BoardPlan::Kind::Buy: {
+      const float cost = UmbNumberBalancing::CostOfAddBlockPiece(archive->Status().OpenedBlockPartCount,
+                                                                 field.GetTotalBlockPartCount());
+      if (money < cost) {
+        _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
+      } else if (Press(HudAction::AddBlockByMoney)) {
+        _Wait("a bought piece on the board");
+        _nextAction = now + _options.actionPause;
+        return;
+      } else {
+        _Wait("an action on the add-piece button");
+      }
+      return _TapFigure(engine, field, now);
+    }
+    case BoardPlan::Kind::Full:
+      _Wait("room on the board");
+      return _TapFigure(engine, field, now);
+    case BoardPlan::Kind::Blocked:
+      _Wait("pieces below the level that can be bought");
+      return _TapFigure(engine, field, now);
+  }
+}
+
+// One more income level is worth its price when the money still to spend in
+// this level, earned at the higher rate, saves more ticks than the price
+// costs: price / g < rest (1/g - 1/(g + step)).
+bool AutoPlayer::_IncomeIsBetterBuy(QZPfEnvironmentBase& field, const BoardPlan::Goal& goal,
+                                    const std::vector<BoardPlan::Piece>& board, int purchaseLevel) const {
+  ArchiveManager* archive = Archive();
+  const QZPfBlockBuilderBase* builder = field.BlockBuilder();
+  const int opened = archive->Status().OpenedBlockPartCount;
+  const int total = field.GetTotalBlockPartCount();
+  int toBuy = BoardPlan::PiecesToBuy(goal, purchaseLevel);
+  for (const BoardPlan::Piece& p : board)
+    if (p.level >= purchaseLevel) toBuy -= 1 << std::min(p.level - purchaseLevel, 20);
+  toBuy = std::max(toBuy, 0);
+  for (int step = opened + 1; step < total; ++step)
+    toBuy += BoardPlan::PiecesToBuy(GoalOf(builder->GetNextBlockPartGoal(step, total)), purchaseLevel);
+  const float rest = static_cast<float>(toBuy) * UmbNumberBalancing::CostOfAddBlockPiece(opened, total);
+  const float gain = UmbNumberBalancing::GetAcutalGainMoney();
+  const float price = UmbNumberBalancing::CostOfUpgradeIncome(archive->Items().UpgradeLevelIncome + 1);
+  return price * (gain + kIncomeStep) < kIncomeStep * rest;
+}
+
+void AutoPlayer::_TapFigure(tb::Engine& engine, QZPfEnvironmentBase& field, double now) {
+  const tb::Camera* camera = tb::Camera::main();
+  if (now < _nextTap || !camera || !field.BlockBuilder()) return;
+  const tb::Vec3 screen = camera->WorldToScreenPoint(field.BlockBuilder()->GetLeverPosition());
+  engine.System<tb::InputSystem>().Tap(tb::Vec2(screen.x, screen.y));
+  ++_current.taps;
+  _nextTap = now + _options.tapInterval;
+}
+
+void AutoPlayer::_Drag(tb::Engine& engine, const tb::Vec3& fromWorld, const tb::Vec3& toWorld, double now) {
+  const tb::Camera* camera = tb::Camera::main();
+  if (!camera) return _Wait("a camera to see the play field");
+  const tb::Vec3 from = camera->WorldToScreenPoint(fromWorld);
+  const tb::Vec3 to = camera->WorldToScreenPoint(toWorld);
+  tb::PointerAction drag;
+  drag.kind = tb::PointerAction::Kind::Drag;
+  drag.position = tb::Vec2(from.x, from.y);
+  drag.to = tb::Vec2(to.x, to.y);
+  drag.duration = _options.dragSeconds;
+  engine.System<tb::InputSystem>().Play({drag});
+  _nextAction = now + _options.dragSeconds + _options.actionPause;
+}
+
+std::string AutoPlayer::_Context() const {
+  std::string text =
+      "level " + std::to_string(_current.level) + " (" + (_current.figure.empty() ? "-" : _current.figure) + ")";
+  const QZPfEnvironmentBase* field = _field.Get();
+  ArchiveManager* archive = Archive();
+  if (!field || !archive || !field->MergeBoard()) return text;
+  text += ", step " + std::to_string(archive->Status().OpenedBlockPartCount + 1) + " of " +
+          std::to_string(field->GetTotalBlockPartCount());
+  if (const ArchiveStatus::PieceNeeds* needs = field->GetBlockPartGoal())
+    text += ", goal " + BoardPlan::Describe(GoalOf(*needs));
+  text += ", board " + BoardText(PiecesOf(*field->MergeBoard())) + ", money " + Money(archive->Items().Money());
+  return text;
+}
