@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "blocks/QZBlockPartBase.h"
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "blocks/QZPfBlockPiece.h"
 #include "blocks/QZPfMergeBoard.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "foundation/Define.h"
 #include "foundation/GameState.h"
+#include "foundation/TagName.h"
 #include "foundation/UmbGlobal.h"
 #include "foundation/UmbNumberBalancing.h"
+#include "foundation/UtilCollisionDelegator.h"
 #include "level/ControllerGame.h"
 #include "level/ControllerUI.h"
 #include "level/QZInstallByDragAndDrop.h"
@@ -29,13 +35,6 @@ constexpr float kIncomeStep = 0.2f;
 ArchiveManager* Archive() {
   Managers* hub = Managers::Instance();
   return hub ? hub->Archive() : nullptr;
-}
-
-BoardPlan::Goal GoalOf(const ArchiveStatus::PieceNeeds& needs) {
-  BoardPlan::Goal goal;
-  for (const auto& [level, count] : needs)
-    if (count > 0) goal[static_cast<int>(level)] = count;
-  return goal;
 }
 
 // The pieces on the board's places, as the player sees them.
@@ -62,6 +61,38 @@ QZPfMergeSpotBase* TrashCan(const QZPfMergeBoard& board) {
   return nullptr;
 }
 
+// A screen point whose ray meets `part` first on the drag layer, as a person
+// presses a part of the copy they can see; none while every sample is hidden.
+std::optional<tb::Vec3> VisiblePoint(const tb::Camera& camera, const QZBlockPartBase& part) {
+  const int mask = tb::Layers::GetMask(TagName::LayerTouchByDrag);
+  for (const tb::Collider* collider : part.object()->GetComponentsInChildren<tb::Collider>()) {
+    const tb::Bounds b = collider->bounds();
+    const tb::Vec3 e = b.extents * 0.8f;
+    const tb::Vec3 samples[] = {b.center,
+                                b.center + tb::Vec3(0, e.y, 0),
+                                b.center + tb::Vec3(e.x, 0, 0),
+                                b.center - tb::Vec3(e.x, 0, 0),
+                                b.center + tb::Vec3(0, 0, e.z),
+                                b.center - tb::Vec3(0, 0, e.z)};
+    for (const tb::Vec3& world : samples) {
+      const tb::Vec3 screen = camera.WorldToScreenPoint(world);
+      if (screen.z <= 0) continue;
+      const tb::Ray ray = camera.ScreenPointToRay(tb::Vec3(screen.x, screen.y, 0));
+      tb::RaycastHit hit;
+      if (tb::Physics::Raycast(ray.origin, ray.direction, hit, tb::Physics::kInfinity, mask) &&
+          UtilCollisionDelegator::FindComponent<QZBlockPartBase>(hit.object) == &part)
+        return screen;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Point(const tb::Vec3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  return text;
+}
+
 std::string Money(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
@@ -77,9 +108,9 @@ AutoPlayer::AutoPlayer(Options options) : _options(options) {}
 std::string AutoPlayer::Line(const LevelResult& r) {
   char text[256];
   std::snprintf(text, sizeof text,
-                "level=%d figure=%s seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f", r.level,
-                r.figure.c_str(), r.seconds, static_cast<unsigned long long>(r.frames), r.taps, r.pieces, r.merges,
-                r.parts, r.money);
+                "level=%d figure=\"%s\" seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f",
+                r.level, r.figure.c_str(), r.seconds, static_cast<unsigned long long>(r.frames), r.taps, r.pieces,
+                r.merges, r.parts, r.money);
   return text;
 }
 
@@ -119,7 +150,9 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     _stuckReason = _Context() + ": no progress for " + seconds + " s, waiting for " + _waiting;
     return;
   }
-  if (!engine.System<tb::InputSystem>().idle() || now < _nextAction) return;
+  if (!engine.System<tb::InputSystem>().idle()) return;
+  if (_dragging) return _FinishDrag(engine);
+  if (now < _nextAction) return;
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
   _Think(engine, *level, now);
@@ -200,17 +233,26 @@ void AutoPlayer::_Think(tb::Engine& engine, QZLevelMapBase& level, double now) {
 }
 
 void AutoPlayer::_InstallCopy(tb::Engine& engine, QZInstallByDragAndDrop& installer, double now) {
-  QZBlockPartBase* drag = nullptr;
-  QZBlockPartBase* drop = nullptr;
-  if (!installer.GetDragAndDropObject(drag, drop)) {
+  const QZInstallByDragAndDrop::PartList copies = installer.GetDragObject();
+  if (copies.empty()) {
     _copiesSeen = -1;
     _Wait("the collected pieces to become copies of the part");
     return _TapFigure(engine, *_field, now);
   }
   if (_copiesSeen < 0) _copiesSeen = now;
-  if (now - _copiesSeen < _options.copySettle || !drop) return _Wait("the copies to land");
-  _Wait("a copy to install on its place");
-  _Drag(engine, drag->GetRigidPosition(), drop->GetRigidPosition(), now);
+  if (now - _copiesSeen < _options.copySettle) return _Wait("the copies to land");
+  const tb::Camera* camera = tb::Camera::main();
+  if (!camera) return _Wait("a camera to see the play field");
+  // Copies may lie on each other: the one in sight goes first.
+  for (const auto& copy : copies) {
+    const QZBlockPartBase* place = _field->BlockBuilder()->FindBlockPartByID(copy->ID());
+    const std::optional<tb::Vec3> from = place ? VisiblePoint(*camera, *copy) : std::nullopt;
+    if (!from) continue;
+    _Wait("a copy to install on its place");
+    return _DragScreen(engine, *from, camera->WorldToScreenPoint(place->GetRigidPosition()), now);
+  }
+  _Wait("a copy in sight (" + copies.front()->object()->name() + " at " + Point(copies.front()->GetRigidPosition()) +
+        ")");
 }
 
 void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, double now) {
@@ -221,7 +263,7 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
     return _TapFigure(engine, field, now);
   }
   QZPfMergeBoard& board = *field.MergeBoard();
-  const BoardPlan::Goal goal = GoalOf(*needs);
+  const BoardPlan::Goal goal = BoardPlan::From(*needs);
   const std::vector<BoardPlan::Piece> pieces = PiecesOf(board);
   const int purchase = std::min(archive->Status().BlockPieceBaseLevel + 1, BoardPlan::kMaxLevel);
   const BoardPlan::Move move = BoardPlan::Next(goal, pieces, purchase, static_cast<int>(board.ValidSpots().size()));
@@ -290,7 +332,7 @@ bool AutoPlayer::_IncomeIsBetterBuy(QZPfEnvironmentBase& field, const BoardPlan:
     if (p.level >= purchaseLevel) toBuy -= 1 << std::min(p.level - purchaseLevel, 20);
   toBuy = std::max(toBuy, 0);
   for (int step = opened + 1; step < total; ++step)
-    toBuy += BoardPlan::PiecesToBuy(GoalOf(builder->GetNextBlockPartGoal(step, total)), purchaseLevel);
+    toBuy += BoardPlan::PiecesToBuy(BoardPlan::From(builder->GetNextBlockPartGoal(step, total)), purchaseLevel);
   const float rest = static_cast<float>(toBuy) * UmbNumberBalancing::CostOfAddBlockPiece(opened, total);
   const float gain = UmbNumberBalancing::GetAcutalGainMoney();
   const float price = UmbNumberBalancing::CostOfUpgradeIncome(archive->Items().UpgradeLevelIncome + 1);
@@ -309,15 +351,37 @@ void AutoPlayer::_TapFigure(tb::Engine& engine, QZPfEnvironmentBase& field, doub
 void AutoPlayer::_Drag(tb::Engine& engine, const tb::Vec3& fromWorld, const tb::Vec3& toWorld, double now) {
   const tb::Camera* camera = tb::Camera::main();
   if (!camera) return _Wait("a camera to see the play field");
-  const tb::Vec3 from = camera->WorldToScreenPoint(fromWorld);
-  const tb::Vec3 to = camera->WorldToScreenPoint(toWorld);
-  tb::PointerAction drag;
-  drag.kind = tb::PointerAction::Kind::Drag;
-  drag.position = tb::Vec2(from.x, from.y);
-  drag.to = tb::Vec2(to.x, to.y);
-  drag.duration = _options.dragSeconds;
-  engine.System<tb::InputSystem>().Play({drag});
+  _DragScreen(engine, camera->WorldToScreenPoint(fromWorld), camera->WorldToScreenPoint(toWorld), now);
+}
+
+// The press goes alone, so that it lands where it was aimed whatever the
+// frame rate; the moves and the release follow once it has landed.
+void AutoPlayer::_DragScreen(tb::Engine& engine, const tb::Vec3& from, const tb::Vec3& to, double now) {
+  engine.System<tb::InputSystem>().Press(tb::Vec2(from.x, from.y));
+  _dragFrom = tb::Vec2(from.x, from.y);
+  _dragTo = tb::Vec2(to.x, to.y);
+  _dragging = true;
   _nextAction = now + _options.dragSeconds + _options.actionPause;
+}
+
+void AutoPlayer::_FinishDrag(tb::Engine& engine) {
+  constexpr double kStep = tb::PointerAction::kDragStep;
+  const int steps = std::max(1, static_cast<int>(_options.dragSeconds / kStep));
+  std::vector<tb::PointerAction> actions;
+  for (int i = 1; i <= steps; ++i) {
+    tb::PointerAction move;
+    move.time = i * kStep;
+    move.position = _dragFrom + (_dragTo - _dragFrom) * (static_cast<float>(i) / static_cast<float>(steps));
+    actions.push_back(move);
+  }
+  // Held still over the target for a moment before the release.
+  tb::PointerAction up;
+  up.kind = tb::PointerAction::Kind::Up;
+  up.time = steps * kStep + _options.releaseHold;
+  up.position = _dragTo;
+  actions.push_back(up);
+  engine.System<tb::InputSystem>().Play(actions);
+  _dragging = false;
 }
 
 std::string AutoPlayer::_Context() const {
@@ -329,7 +393,7 @@ std::string AutoPlayer::_Context() const {
   text += ", step " + std::to_string(archive->Status().OpenedBlockPartCount + 1) + " of " +
           std::to_string(field->GetTotalBlockPartCount());
   if (const ArchiveStatus::PieceNeeds* needs = field->GetBlockPartGoal())
-    text += ", goal " + BoardPlan::Describe(GoalOf(*needs));
+    text += ", goal " + BoardPlan::Describe(BoardPlan::From(*needs));
   text += ", board " + BoardText(PiecesOf(*field->MergeBoard())) + ", money " + Money(archive->Items().Money());
   return text;
 }

@@ -31,6 +31,7 @@ class AutoPlayer {
     double actionPause = 0.1;   // after a drag or a button, before the next look
     double copySettle = 0.8;    // new copies fall onto the ground first
     double dragSeconds = 0.3;
+    double releaseHold = 0.1;  // over the target before letting go
   };
   struct LevelResult {
     int level = 0;  // 1 for the first level of the sequence
@@ -52,7 +53,7 @@ class AutoPlayer {
   // What it was waiting for when it gave up, with the level, step, goal and board.
   const std::string& stuckReason() const { return _stuckReason; }
   const std::vector<LevelResult>& results() const { return _results; }
-  // "level=1 figure=Bear seconds=... frames=... taps=... pieces=... merges=... parts=... money=..."
+  // level=1 figure="Bear" seconds=... frames=... taps=... pieces=... merges=... parts=... money=...
   static std::string Line(const LevelResult& r);
   // Raises the button's action as its button would; false when nothing is wired to it.
   static bool Press(HudAction action);
@@ -70,6 +71,8 @@ class AutoPlayer {
                           const std::vector<BoardPlan::Piece>& board, int purchaseLevel) const;
   void _TapFigure(tb::Engine& engine, QZPfEnvironmentBase& field, double now);
   void _Drag(tb::Engine& engine, const tb::Vec3& fromWorld, const tb::Vec3& toWorld, double now);
+  void _DragScreen(tb::Engine& engine, const tb::Vec3& from, const tb::Vec3& to, double now);
+  void _FinishDrag(tb::Engine& engine);
   void _Wait(std::string what) { _waiting = std::move(what); }
   // The level, step, goal and board the player sees, for the stuck report.
   std::string _Context() const;
@@ -88,6 +91,8 @@ class AutoPlayer {
   double _copiesSeen = -1;
   int _lastCreated = 0, _lastOpened = 0, _lastCopies = 0;
   int _pendingMergeSpot = -1, _pendingMergeLevel = 0;
+  bool _dragging = false;  // pressed; the moves and the release are still to queue
+  tb::Vec2 _dragFrom{0.0f}, _dragTo{0.0f};
   std::string _waiting = "the game to start";
   std::string _stuckReason;
 };

@@ -37,6 +37,13 @@ Split SplitBoard(const BoardPlan::Goal& goal, const std::vector<BoardPlan::Piece
 
 }  // namespace
 
+BoardPlan::Goal BoardPlan::From(const ArchiveStatus::PieceNeeds& needs) {
+  Goal goal;
+  for (const auto& [level, count] : needs)
+    if (count > 0) goal[static_cast<int>(level)] = count;
+  return goal;
+}
+
 BoardPlan::Move BoardPlan::Next(const Goal& goal, const std::vector<Piece>& pieces, int purchaseLevel, int places) {
   const Split s = SplitBoard(goal, pieces);
   if (s.target == 0) return {Kind::Covered};

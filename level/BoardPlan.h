@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ArchiveStatus.h"
+
 class BoardPlan {
  public:
   using Goal = std::map<int, int>;  // piece level -> count
@@ -30,6 +32,9 @@ class BoardPlan {
     int to = -1;
   };
   static constexpr int kMaxLevel = 12;
+
+  // A goal as the game keeps it; counts of 0 or less are left out.
+  static Goal From(const ArchiveStatus::PieceNeeds& needs);
 
   // The next move for the board `pieces` with `places` places in all.
   static Move Next(const Goal& goal, const std::vector<Piece>& pieces, int purchaseLevel, int places);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "blocks/QZPfBlockPiece.h"
 #include "blocks/QZPfMergeBoard.h"
@@ -36,6 +37,7 @@
 #include "level/QZPfUIWindowShopBase.h"
 #include "level/QZPfUIWindowShopButtonBase.h"
 #include "level/QZStageBase.h"
+#include "level/TaskFigureControl.h"
 #include "managers/IEffectBurst.h"
 #include "managers/IUIEffectCoinCollected.h"
 #include "managers/IUIEffectCollectIcon.h"
@@ -403,16 +405,7 @@ void Task::_UnregisterGameEvent() {
 }
 
 void Task::_EnableAllInput(bool bEnable) {
-  if (_inputHandler) _inputHandler->SetEnabled(bEnable);
-  if (_inputHandlerSwipe) _inputHandlerSwipe->SetEnabled(bEnable);
-  if (!_map) return;
-  _map->EnableMerge(bEnable);
-  if (QZPfBlockBuilderBase* builder = _Builder()) {
-    if (bEnable)
-      builder->StartMoneyGenerateEvent();
-    else
-      builder->StopMoneyGeneratingEvent();
-  }
+  TaskFigureControl::EnableAllInput(_inputHandler.Get(), _inputHandlerSwipe.Get(), _map.Get(), bEnable);
 }
 
 void Task::_RefreshHUDButtons() {
@@ -562,18 +555,10 @@ void Task::_Update(float deltaTime) {
   }
 }
 
-void Task::_RefreshBlockAnimationSpeed() {
-  if (!_map) return;
-  float speed = GameState::TimeScaleForCurrentTap;
-  if (_IsSpeedUpActive()) speed *= Define::BoosterSpeedUpMultiplier;
-  _map->SetBlockAnimationSpeed(speed);
-}
+void Task::_RefreshBlockAnimationSpeed() { TaskFigureControl::RefreshBlockAnimationSpeed(_map.Get()); }
 
 void Task::_OnSwipe(bool touched, float horizontal, float deltaTime) {
-  QZPfBlockBuilderBase* builder = _Builder();
-  if (!touched || !builder) return;
-  const tb::Vec3 angle = builder->GetLocalEulerAngle();
-  builder->SetLocalEulerAngle(tb::Vec3(angle.x, angle.y - _rotationSpeed * horizontal * deltaTime, angle.z));
+  if (touched) TaskFigureControl::TurnFigure(_map.Get(), _rotationSpeed, horizontal, deltaTime);
 }
 
 void Task::_OnFireMoneyEvent() {
@@ -1200,25 +1185,30 @@ bool Task::_ProcessOfflineEarning() {
   const float rate = UmbNumberBalancing::CalculateEarningMoneyRate(false);
   seconds = std::min(seconds, Define::MaximumTimeForOfflineIncome);
   if (seconds * rate < 1.0f) return false;
+  if (!_ShowOfflineEarning(seconds, seconds * rate)) return false;
+  _StampLastActiveTime();
+  return true;
+}
+
+QZPfUIShowOfflineEarningBase* Task::_ShowOfflineEarning(float seconds, float money) {
   ObjectPoolManager* pool = Pool();
   auto* window = pool ? pool->PopupUIShowOfflineEarning<QZPfUIShowOfflineEarningBase>(nullptr) : nullptr;
-  if (!window) return false;
-  window->set_Money(seconds * rate);
+  if (!window) return nullptr;
+  window->set_Money(money);
   // The window grants nothing: its collect button pays exactly what it shows.
   tb::Handle<QZPfUIShowOfflineEarningBase> shown = window;
   window->OnButtonClaim = On<>(this, [shown] {
-    ArchiveManager* a = Archive();
-    if (!a || !shown) return;
-    ArchiveItems& items = a->Items();
+    ArchiveManager* archive = Archive();
+    if (!archive || !shown) return;
+    ArchiveItems& items = archive->Items();
     items.SetMoney(items.Money() + shown->Money());
-    a->SaveArchiveItems();
+    archive->SaveArchiveItems();
     BroadcastMoney(items);
   });
   window->OnButtonExit = On<>(this, [] {});
   window->ShowUI(true, true);
   window->SetProgressTargetTime(seconds, Define::MaximumTimeForOfflineIncome);
-  _StampLastActiveTime();
-  return true;
+  return window;
 }
 
 // ---------------------------------------------------------------- tutorials
@@ -1264,8 +1254,10 @@ bool Task::_ShowTutorialTapIfPossible() {
   if (!hint) return false;
   _tutorialTapFast = hint;
   hint->onStop = On<>(this, [this] {
-    _ReturnTutorialTap();
-    _elapsedFromLastTapForTutorial = 0.0f;
+    // Returning the hint drops this very action: nothing of it is read after.
+    Task* self = this;
+    self->_elapsedFromLastTapForTutorial = 0.0f;
+    self->_ReturnTutorialTap();
   });
   hint->StartTutorial();
   AddTutorialCount(Define::TutorialIDTapFast);

@@ -23,6 +23,11 @@
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "engine/core/Routine.h"
 #include "foundation/DescriptorElement.h"
+#include "level/QZInputHandlerSwipeLeftRight.h"
+#include "level/QZInputHandlerTap.h"
+#include "level/QZInstallByDragAndDrop.h"
+#include "level/QZLevelMapMyGame.h"
+#include "level/QZPfEnvironmentBase.h"
 #include "level/QZPfUIImageGuideBase.h"
 #include "level/QZPfUITutorialDragAndDropBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
@@ -32,13 +37,9 @@
 #include "level/QZTaskBase.h"
 #include "managers/QZRewardElement.h"
 
-class QZInputHandlerSwipeLeftRight;
-class QZInputHandlerTap;
-class QZInstallByDragAndDrop;
-class QZLevelMapMyGame;
 class QZPfBlockPiece;
-class QZPfEnvironmentBase;
 class QZPfUIMenuPlayingBase;
+class QZPfUIShowOfflineEarningBase;
 class QZPfUIWindowShopButtonBase;
 class QZProgressLevelItemBase;
 
@@ -57,6 +58,10 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   static constexpr float kCollectFlyDuration = 0.25f;
 
   // ---- What an automatic player or a test reads ----
+  // The board's pieces are the status archive's retained pieces (position ->
+  // level, ArchiveStatus::GetAllRetainedBlockPiece) shown on Map()->MergeBoard();
+  // merges go through the board's drag handler; pieces are bought through the
+  // HUD's OnButtonAddBlockByMoney and the income through OnButtonIncomeByMoney.
   QZPfEnvironmentBase* Map() const { return _map.Get(); }
   QZInstallByDragAndDrop* Installer() const { return _installByDragAndDrop.Get(); }
   QZInputHandlerTap* TapHandler() const { return _inputHandler.Get(); }
@@ -176,6 +181,8 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
 
   // ---- Offline earnings, tutorials ----
   bool _ProcessOfflineEarning();
+  // The offline-earnings window with its amount; null without one in the pool.
+  QZPfUIShowOfflineEarningBase* _ShowOfflineEarning(float seconds, float money);
   bool _ShowTutorialTapIfPossible();
   bool _ShowTutorialUpgradeIncomeLevel();
   bool _ShowTutorialAddBlockPieceIfPossible();

@@ -11,6 +11,7 @@
 #include "level/QZLevelMapMyGame.h"
 #include "level/QZPfEnvironmentBase.h"
 #include "level/QZStageBase.h"
+#include "level/TaskFigureControl.h"
 
 REGISTER_COMPONENT(QZTaskMyGameBaseShowBlockFinish);
 
@@ -85,25 +86,11 @@ void Task::_OnTap(const tb::Vec3& /*position*/) {
 }
 
 void Task::_OnSwipe(bool touched, float horizontal, float deltaTime) {
-  QZPfBlockBuilderBase* builder = _Builder();
-  if (!touched || !builder) return;
-  const tb::Vec3 angle = builder->GetLocalEulerAngle();
-  builder->SetLocalEulerAngle(tb::Vec3(angle.x, angle.y - _rotationSpeed * horizontal * deltaTime, angle.z));
+  if (touched) TaskFigureControl::TurnFigure(_map.Get(), _rotationSpeed, horizontal, deltaTime);
 }
 
-void Task::_RefreshBlockAnimationSpeed() {
-  if (_map) _map->SetBlockAnimationSpeed(UmbNumberBalancing::GetCurrentGlobalSpeed());
-}
+void Task::_RefreshBlockAnimationSpeed() { TaskFigureControl::RefreshBlockAnimationSpeed(_map.Get()); }
 
 void Task::_EnableAllInput(bool bEnable) {
-  if (_inputHandler) _inputHandler->SetEnabled(bEnable);
-  if (_inputHandlerSwipe) _inputHandlerSwipe->SetEnabled(bEnable);
-  if (!_map) return;
-  _map->EnableMerge(bEnable);
-  if (QZPfBlockBuilderBase* builder = _Builder()) {
-    if (bEnable)
-      builder->StartMoneyGenerateEvent();
-    else
-      builder->StopMoneyGeneratingEvent();
-  }
+  TaskFigureControl::EnableAllInput(_inputHandler.Get(), _inputHandlerSwipe.Get(), _map.Get(), bEnable);
 }

@@ -7,11 +7,11 @@
 
 #include "engine/core/Routine.h"
 #include "engine/math/VectorTypes.h"
+#include "level/QZLevelMapMyGame.h"
 #include "level/QZTaskBase.h"
 
 class QZInputHandlerSwipeLeftRight;
 class QZInputHandlerTap;
-class QZLevelMapMyGame;
 class QZPfBlockBuilderBase;
 class QZPfEnvironmentBase;
 

@@ -143,7 +143,7 @@ TEST(AutoPlayerLineTest, OneLinePerClearedLevel) {
   r.parts = 7;
   r.money = 12.25f;
   EXPECT_EQ(AutoPlayer::Line(r),
-            "level=3 figure=Dog seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2");
+            "level=3 figure=\"Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The content check of the level templates: one level per figure in the
 // figure order, each whole (map root, initial camera, stages with tasks and
-// their gesture handler, one play field naming the right figure, its board,
-// goal display, drop point and success positions, the drag layer), and a
-// broken level reported naming its file and the field.
+// their gesture handler, each a build task on its play field, one play field
+// naming the right figure, its board, goal display, drop point and success
+// positions, the drag layer), and a broken level reported naming its file
+// and the field.
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "level/QZPfEnvironmentBase.h"
 #include "level/QZStageBase.h"
 #include "level/QZTaskBase.h"
+#include "level/QZTaskMyGameBaseClickAndInstall.h"
 #include "managers/ObjectPoolManager.h"
 #include "managers/VirtualLevels.h"
 #include "tests/level/LevelTestSupport.h"
@@ -75,6 +77,14 @@ void CheckLevel(const tb::SceneObject& o, QZBlockType figure, const tb::LogCaptu
       if (!task->BaseInputHandler()) p.Add(At(field + "._taskList", t), "the task has no gesture handler beside it");
       if (!task->GetComponent<QZInstallByDragAndDrop>())
         p.Add(At(field + "._taskList", t), "the task has no QZInstallByDragAndDrop beside it");
+      const auto* build = dynamic_cast<const QZTaskMyGameBaseClickAndInstall*>(task);
+      if (!build) {
+        p.Add(At(field + "._taskList", t), "is not a build task");
+      } else if (!build->Map()) {
+        p.Add(At(field + "._taskList", t) + "._map", "is not set");
+      } else if (!build->TapHandler() || !build->SwipeHandler() || !build->Installer()) {
+        p.Add(At(field + "._taskList", t), "the build task lacks its tap, swipe or install component");
+      }
     }
   }
   const auto fields = o.GetComponentsInChildren<QZPfEnvironmentBase>(true);
@@ -136,6 +146,8 @@ TEST_F(LevelContentTest, ABrokenLevelNamesFileAndField) {
          task.erase(1);
          task.erase(1);
        }},
+      {"QZLevelMapBase._stages[0]._taskList[0]._map: is not set",
+       [](tb::Json& j) { j["children"][2]["children"][0]["components"][0].erase("_map"); }},
       {"QZLevelMapBase._cameraInitialLevel: is not set",
        [](tb::Json& j) { j["components"][0].erase("_cameraInitialLevel"); }},
   };
