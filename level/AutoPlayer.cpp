@@ -31,10 +31,24 @@ namespace {
 
 // Gain of one more income level per money tick.
 constexpr float kIncomeStep = 0.2f;
+// A rewarded video pays for a piece when less than this share of its price is at hand.
+constexpr float kVideoPaysBelow = 0.5f;
 
 ArchiveManager* Archive() {
   Managers* hub = Managers::Instance();
   return hub ? hub->Archive() : nullptr;
+}
+
+bool RewardLoaded() {
+  Managers* hub = Managers::Instance();
+  return hub && hub->AD() && hub->AD()->IsRewardLoaded();
+}
+
+// Interstitials and rewarded videos the hub's ad facade has shown so far.
+std::pair<int, int> AdsShown() {
+  Managers* hub = Managers::Instance();
+  ADManagerBase* ad = hub ? hub->AD() : nullptr;
+  return ad ? std::pair{ad->InterstitialsShown(), ad->RewardVideosShown()} : std::pair{0, 0};
 }
 
 // The pieces on the board's places, as the player sees them.
@@ -125,8 +139,9 @@ bool AutoPlayer::Press(HudAction action) {
   }
   QZPfUIMenuPlayingBase* hud = controller->UI() ? controller->UI()->MenuPlaying() : nullptr;
   if (!hud) return false;
-  tb::Callback<>& button =
-      action == HudAction::AddBlockByMoney ? hud->OnButtonAddBlockByMoney : hud->OnButtonIncomeByMoney;
+  tb::Callback<>& button = action == HudAction::AddBlockByMoney ? hud->OnButtonAddBlockByMoney
+                           : action == HudAction::AddBlockByAD  ? hud->OnButtonAddBlockByAD
+                                                                : hud->OnButtonIncomeByMoney;
   if (!button) return false;
   button();
   return true;
@@ -155,6 +170,8 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   if (now < _nextAction) return;
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
+  // An ad on screen holds the game; the player waits for it to close.
+  if (engine.time().Scale() == 0.0f) return _Wait("the game to go on (an ad or a pause)");
   _Think(engine, *level, now);
 }
 
@@ -166,6 +183,7 @@ void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
   _current.level = hub && hub->Level() ? hub->Level()->GetCurrentVirtualLevelIndex() + 1 : 0;
   if (_field) _current.figure = std::string(DescriptorElement::BlockNameOf(_field->GetCurrentBlockType()));
   if (_current.figure.empty()) _current.figure = "-";
+  _adsAtStart = AdsShown();
   _reported = false;
   _startTime = engine.time().time;
   _startFrame = engine.time().frame;
@@ -184,6 +202,9 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
   _current.seconds = engine.time().time - _startTime;
   _current.frames = engine.time().frame - _startFrame;
   if (ArchiveManager* archive = Archive()) _current.money = archive->Items().Money();
+  const auto [interstitials, videos] = AdsShown();
+  _current.interstitials = interstitials - _adsAtStart.first;
+  _current.videos = videos - _adsAtStart.second;
   _results.push_back(_current);
   _reported = true;
   _lastProgress = engine.time().unscaled_time;
@@ -298,7 +319,11 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
     case BoardPlan::Kind::Buy: {
       const float cost = UmbNumberBalancing::CostOfAddBlockPiece(archive->Status().OpenedBlockPartCount,
                                                                  field.GetTotalBlockPartCount());
-      if (money < cost) {
+      if (money < cost && money < cost * kVideoPaysBelow && RewardLoaded() && Press(HudAction::AddBlockByAD)) {
+        _Wait("the rewarded video's piece on the board");
+        _nextAction = now + _options.actionPause;
+        return;
+      } else if (money < cost) {
         _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
       } else if (Press(HudAction::AddBlockByMoney)) {
         _Wait("a bought piece on the board");

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -39,10 +40,11 @@ class AutoPlayer {
     double seconds = 0;  // game time from its start to its clearing
     std::uint64_t frames = 0;
     int taps = 0, pieces = 0, merges = 0, parts = 0;
-    float money = 0;  // at the end
+    int interstitials = 0, videos = 0;  // ads shown during the level
+    float money = 0;                    // at the end
   };
   // The buttons it presses: the HUD's and the success screen's continue.
-  enum class HudAction { AddBlockByMoney, IncomeByMoney, NextLevel };
+  enum class HudAction { AddBlockByMoney, AddBlockByAD, IncomeByMoney, NextLevel };
 
   AutoPlayer();
   explicit AutoPlayer(Options options);
@@ -78,6 +80,7 @@ class AutoPlayer {
   std::string _Context() const;
 
   Options _options;
+  std::pair<int, int> _adsAtStart{0, 0};  // ads shown before the level
   std::vector<LevelResult> _results;
   LevelResult _current;
   tb::Handle<QZLevelMapBase> _level;

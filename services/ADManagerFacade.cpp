@@ -65,6 +65,7 @@ bool ADManagerFacade::ShowInterstitial() {
   if (!_IsInterstitialShowingSatisfy()) return true;
   if (_IsIntestitialLoaded()) {
     if (!_ShowInterstitial()) return false;
+    ++_interstitialsShown;
     _elapsedFromInterstitialShown = 0.0f;
     if (AnalyticsWrapper* analytics = AnalyticsWrapper::Find()) analytics->AddLogEventADInterstitial();
     return true;
@@ -91,7 +92,10 @@ bool ADManagerFacade::ShowRewardVideo(const std::string& placeName, QZRewardMain
   _rewardMainType = rewardMainType;
   _rewardSubType = rewardSubType;
   _rewardValue = rewardValue;
-  if (_IsRewardLoaded() && _ShowReward(placeName)) return true;
+  if (_IsRewardLoaded() && _ShowReward(placeName)) {
+    ++_rewardVideosShown;
+    return true;
+  }
   _InvokeCompleteRewardAD(false, false);
   return false;
 }

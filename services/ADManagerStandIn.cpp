@@ -35,7 +35,6 @@ bool ADManagerStandIn::_LoadReward() {
 bool ADManagerStandIn::_ShowInterstitial() {
   if (displayFails || _showing) return false;
   interstitialReady = false;
-  ++interstitialsShown;
   _ShowAd(false);
   return true;
 }
@@ -43,7 +42,6 @@ bool ADManagerStandIn::_ShowInterstitial() {
 bool ADManagerStandIn::_ShowReward(const std::string& placeName) {
   if (displayFails || _showing) return false;
   rewardReady = false;
-  ++rewardsShown;
   lastPlacement = placeName;
   _ShowAd(true);
   return true;

@@ -3,7 +3,7 @@
 // Loads answer through the dispatcher in a later frame; a shown ad pauses the
 // game (a pause hold) for `adSeconds` of real time, at least until the next
 // frame, then closes: a rewarded video as watched to the end (`rewarded`) or
-// closed early. It counts what it showed, for the automatic player's report.
+// closed early. It counts loads and watched videos (the facade counts shows).
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,6 @@ class ADManagerStandIn : public ADManagerFacade {
   float adSeconds = 0.0f;
 
   // What happened.
-  int interstitialsShown = 0;
-  int rewardsShown = 0;
   int rewardsWatched = 0;
   int interstitialLoadRequests = 0;
   int rewardLoadRequests = 0;

@@ -125,19 +125,19 @@ TEST_P(FacadeTimelineTest, FollowsTheTimeline) {
   ASSERT_NE(f.ad, nullptr);
   f.requester = tb::SceneObject::Create("Requester");
   std::vector<double> shows, loads{0.0};  // the start-up load at creation
-  int shown = f.ad->interstitialsShown, loaded = f.ad->interstitialLoadRequests;
+  int shown = f.ad->InterstitialsShown(), loaded = f.ad->interstitialLoadRequests;
   std::size_t next = 0;
   while (Now() + tb::kTimeTolerance < c.until) {
     while (next < c.actions.size() && tb::Reached(Now(), c.actions[next].time)) c.actions[next++].act(f);
-    const int shownBefore = f.ad->interstitialsShown, loadedBefore = f.ad->interstitialLoadRequests;
+    const int shownBefore = f.ad->InterstitialsShown(), loadedBefore = f.ad->interstitialLoadRequests;
     if (shownBefore > shown) shows.push_back(Now());
     if (loadedBefore > loaded) loads.push_back(Now());
     shown = shownBefore;
     loaded = loadedBefore;
     Step();
-    if (f.ad->interstitialsShown > shown) shows.push_back(Now());
+    if (f.ad->InterstitialsShown() > shown) shows.push_back(Now());
     if (f.ad->interstitialLoadRequests > loaded) loads.push_back(Now());
-    shown = f.ad->interstitialsShown;
+    shown = f.ad->InterstitialsShown();
     loaded = f.ad->interstitialLoadRequests;
   }
   ASSERT_EQ(shows.size(), c.shows.size()) << c.name;

@@ -100,7 +100,7 @@ TEST_F(ArchiveADStatusTest, TheStartUpDelayCountsInEveryStateIsSavedEachSecondAn
   StepUntil(40);
   // Refused while the delay runs: true, and nothing shown.
   EXPECT_TRUE(ad->ShowInterstitial());
-  EXPECT_EQ(ad->interstitialsShown, 0);
+  EXPECT_EQ(ad->InterstitialsShown(), 0);
   EXPECT_NEAR(ad->archiveADStatus().ElapsedForInterstitialADDelay, 10.0f + 40.0f, 1.1f);
 }
 

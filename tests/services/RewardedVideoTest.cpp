@@ -121,7 +121,7 @@ TEST_F(RewardedVideoTest, NoneOrNoCallbackIsRefusedWithoutACall) {
   EXPECT_FALSE(ad->ShowRewardVideo("CoinPack", Main::CoinPack, Sub::None, 0, {}));
   Step(2);
   EXPECT_EQ(answer.calls, 0);
-  EXPECT_EQ(ad->rewardsShown, 0);
+  EXPECT_EQ(ad->RewardVideosShown(), 0);
 }
 
 TEST_F(RewardedVideoTest, ACloseReportedTwicePaysOnce) {
