@@ -67,7 +67,7 @@ TEST_F(ScreenDumpTest, ThePlaySceneShowsItsMenuModeAndTheDocumentIsWritten) {
   const tb::Json doc =
       tb::Json::parse(std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   EXPECT_EQ(doc["scene"], "scene_play");
-  EXPECT_EQ(doc["uiMode"], "None");
+  EXPECT_EQ(doc["uiMode"], "Playing");  // the build task shows the HUD
   EXPECT_EQ(doc["level"]["virtualLevelIndex"], 0);
   EXPECT_EQ(doc["level"]["path"], "Levels/Level1");
   EXPECT_FALSE(ScreenDump::Write(*engine, (data.folder() / "missing" / "screen.json").string()));
