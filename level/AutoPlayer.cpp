@@ -31,7 +31,7 @@ namespace {
 
 // Gain of one more income level per money tick.
 constexpr float kIncomeStep = 0.2f;
-// A rewarded video pays for a piece when less than this share of its price is at hand.
+// A rewarded video pays for an income level when less than this share of its price is at hand.
 constexpr float kVideoPaysBelow = 0.5f;
 
 ArchiveManager* Archive() {
@@ -122,9 +122,10 @@ AutoPlayer::AutoPlayer(Options options) : _options(options) {}
 std::string AutoPlayer::Line(const LevelResult& r) {
   char text[256];
   std::snprintf(text, sizeof text,
-                "level=%d figure=\"%s\" seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f",
+                "level=%d figure=\"%s\" seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f "
+                "interstitials=%d videos=%d",
                 r.level, r.figure.c_str(), r.seconds, static_cast<unsigned long long>(r.frames), r.taps, r.pieces,
-                r.merges, r.parts, r.money);
+                r.merges, r.parts, r.money, r.interstitials, r.videos);
   return text;
 }
 
@@ -140,7 +141,7 @@ bool AutoPlayer::Press(HudAction action) {
   QZPfUIMenuPlayingBase* hud = controller->UI() ? controller->UI()->MenuPlaying() : nullptr;
   if (!hud) return false;
   tb::Callback<>& button = action == HudAction::AddBlockByMoney ? hud->OnButtonAddBlockByMoney
-                           : action == HudAction::AddBlockByAD  ? hud->OnButtonAddBlockByAD
+                           : action == HudAction::IncomeByAD    ? hud->OnButtonIncomeByAD
                                                                 : hud->OnButtonIncomeByMoney;
   if (!button) return false;
   button();
@@ -298,6 +299,13 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
     _nextAction = now + _options.actionPause;
     return;
   }
+  // Far from the price, a rewarded video pays for the income level instead.
+  if (move.kind != BoardPlan::Kind::Covered && level < Define::MaxUpgradeLevelIncome &&
+      money < upgrade * kVideoPaysBelow && RewardLoaded() && _IncomeIsBetterBuy(field, goal, pieces, purchase) &&
+      Press(HudAction::IncomeByAD)) {
+    _nextAction = now + _options.actionPause;
+    return;
+  }
   switch (move.kind) {
     case BoardPlan::Kind::Covered:
       _Wait("the goal's pieces to be collected");
@@ -319,11 +327,7 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
     case BoardPlan::Kind::Buy: {
       const float cost = UmbNumberBalancing::CostOfAddBlockPiece(archive->Status().OpenedBlockPartCount,
                                                                  field.GetTotalBlockPartCount());
-      if (money < cost && money < cost * kVideoPaysBelow && RewardLoaded() && Press(HudAction::AddBlockByAD)) {
-        _Wait("the rewarded video's piece on the board");
-        _nextAction = now + _options.actionPause;
-        return;
-      } else if (money < cost) {
+      if (money < cost) {
         _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
       } else if (Press(HudAction::AddBlockByMoney)) {
         _Wait("a bought piece on the board");

@@ -44,7 +44,7 @@ class AutoPlayer {
     float money = 0;                    // at the end
   };
   // The buttons it presses: the HUD's and the success screen's continue.
-  enum class HudAction { AddBlockByMoney, AddBlockByAD, IncomeByMoney, NextLevel };
+  enum class HudAction { AddBlockByMoney, IncomeByMoney, IncomeByAD, NextLevel };
 
   AutoPlayer();
   explicit AutoPlayer(Options options);
@@ -56,6 +56,7 @@ class AutoPlayer {
   const std::string& stuckReason() const { return _stuckReason; }
   const std::vector<LevelResult>& results() const { return _results; }
   // level=1 figure="Bear" seconds=... frames=... taps=... pieces=... merges=... parts=... money=...
+  // interstitials=... videos=...
   static std::string Line(const LevelResult& r);
   // Raises the button's action as its button would; false when nothing is wired to it.
   static bool Press(HudAction action);

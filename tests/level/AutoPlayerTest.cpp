@@ -88,8 +88,11 @@ TEST(AutoPlayerLineTest, OneLinePerClearedLevel) {
   r.merges = 5;
   r.parts = 7;
   r.money = 12.25f;
+  r.interstitials = 2;
+  r.videos = 1;
   EXPECT_EQ(AutoPlayer::Line(r),
-            "level=3 figure=\"Cat & Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2");
+            "level=3 figure=\"Cat & Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2 "
+            "interstitials=2 videos=1");
 }
 
 }  // namespace
