@@ -1,7 +1,12 @@
 #include "services/AdsManagerBase.h"
 
-#include "engine/core/SceneSingleton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "level/KXManagerBase.h"
 
-REGISTER_COMPONENT(AdsManagerBase);
-
-AdsManagerBase* AdsManagerBase::Instance() { return tb::SceneSingleton<AdsManagerBase>::Get(); }
+AdsManagerBase* AdsManagerBase::Instance() {
+  if (!tb::Engine::HasCurrent()) return nullptr;
+  if (KXManagerBase* root = KXManagerBase::Instance())
+    if (AdsManagerBase* ads = root->object()->GetComponentInChildren<AdsManagerBase>(true)) return ads;
+  return tb::Engine::Current().FindObjectOfType<AdsManagerBase>();
+}

@@ -21,21 +21,21 @@ class TwiceClosingStandIn : public ADManagerStandIn {
 };
 
 // A kit ads manager scripted by the test.
-class ScriptedKitAds : public AdsManagerBase {
+class ScriptedKitAds : public tb::Component, public AdsManagerBase {
  public:
-  bool ShowInterstitial(tb::Callback<> onClosed, float, bool) override {
+  bool ShowInterstitial(std::function<void()> onClosed, float, bool) override {
     ++interstitialRequests;
-    onClosed();
+    if (onClosed) onClosed();
     return false;  // the kit refuses
   }
   bool IsRewardedAdReady() override { return ready; }
-  bool ShowRewarded(tb::Callback<bool> onFinished) override {
+  bool ShowRewarded(std::function<void(bool)> onFinished) override {
     finish = std::move(onFinished);
     return true;
   }
   bool ready = true;
   int interstitialRequests = 0;
-  tb::Callback<bool> finish;
+  std::function<void(bool)> finish;
 };
 
 REGISTER_COMPONENT(TwiceClosingStandIn);
