@@ -20,6 +20,7 @@
 #include "foundation/RandomGenerator.h"
 #include "level/AutoPlayer.h"
 #include "level/ScreenDump.h"
+#include "services/Fernloom/KXBootstrapper.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
   RandomGenerator::Instance().Seed(static_cast<std::int32_t>(config.seed));
   engine.System<tb::InputSystem>().Play(script);
 
+  // The publisher's kit starts before the first scene and outlives every scene.
+  KXBootstrapper::ExecuteKXManager();
   const std::string first = FirstScene(content_dir);
   if (first.empty() || !engine.LoadSceneNow(first)) {
     tb::LogError("no boot scene: content/Scenes/scenes.json must list at least one loadable scene");

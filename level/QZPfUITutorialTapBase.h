@@ -12,5 +12,12 @@ class QZPfUITutorialTapBase : public TutorialOverlayBase, public IObjectPool {
  public:
   tb::Callback<> onStop;
 
+  // The hint stopped: the opener's action runs from a copy, since it may
+  // send the hint back to its pool (which drops the action) while it runs.
+  void _Stop() {
+    tb::Callback<> stop = onStop;
+    stop();
+  }
+
   void ObjectReturned() override { onStop = {}; }
 };

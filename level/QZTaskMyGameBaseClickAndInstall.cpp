@@ -1347,11 +1347,12 @@ bool Task::_ShowTutorialMergeIfPossible() {
   QZPfSubsetGoal* goal = _map->BlockPartGoal();
   QZPfMergeBoard* board = _map->MergeBoard();
   if (!goal || !board) return false;
+  // Two pieces of the level below the lowest wanted level above 1.
   const int lowest = static_cast<int>(goal->GetLowestTypeToMerge());
   if (lowest <= 1) return false;
   QZPfBlockPiece* from = nullptr;
   QZPfBlockPiece* to = nullptr;
-  if (!board->GetMergeBlockPiecePair(static_cast<QZBlockPieceType>(lowest - 1), from, to) || !from || !to) return false;
+  if (!board->GetMergeBlockPiecePair(static_cast<QZBlockPieceType>(lowest), from, to) || !from || !to) return false;
   ObjectPoolManager* pool = Pool();
   auto* hint = pool ? pool->PopupUITutorialDragAndDropBlock<QZPfUITutorialDragAndDropBase>(transform()) : nullptr;
   if (!hint) return false;

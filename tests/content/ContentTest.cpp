@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Json.h"
+#include "services/Fernloom/KXConfig.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
 
@@ -56,6 +57,10 @@ TEST(Content, EveryFileLoads) {
       EXPECT_TRUE(LoadAsset<tb::Mesh>(engine, path));
     } else if (folder == "Audio") {
       EXPECT_TRUE(LoadAsset<tb::AudioClip>(engine, path));
+    } else if (path == KXConfig::kAssetPath) {
+      EXPECT_TRUE(LoadAsset<KXConfig>(engine, path));
+    } else if (folder == "Fernloom") {
+      EXPECT_TRUE(engine.resources().Load(path));
     } else {
       ADD_FAILURE() << "no loader for the folder " << folder;
     }

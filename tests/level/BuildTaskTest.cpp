@@ -92,7 +92,7 @@ const std::filesystem::path& BuildContent() {
       std::ifstream in(prefabs / "Managers.json");
       std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::string from = "\"ADManagerBase\"";
-      hub.replace(hub.find(from), from.size(), "\"ScriptedAD\"");
+      if (const auto at = hub.find(from); at != std::string::npos) hub.replace(at, from.size(), "\"ScriptedAD\"");
       std::ofstream(prefabs / "Managers.json") << hub;
     }
     for (const auto& [path, type] : {std::pair{"UI/QZPfUIWindowShop", "QZPfUIWindowShopBase"},
@@ -161,6 +161,8 @@ class BuildTaskTest : public LevelTest {
   void SetUp() override {
     GameState::TimeScaleForCurrentTap = 1.0f;
     ASSERT_TRUE(Boot());
+    ASSERT_NE(dynamic_cast<ScriptedAD*>(Managers::Instance()->AD()), nullptr)
+        << "the hub carries no ad facade to script";
   }
 
   // Boots the game to a running build level; false when none runs within 10 s.
@@ -373,6 +375,23 @@ TEST_F(BuildTaskTest, ATapHoldsTheFastScaleForHalfASecondAfterTheLastTap) {
   task->TapHandler()->SetEnabled(false);
   task->_OnTap(tb::Vec3(0.0f));
   EXPECT_FLOAT_EQ(GameState::TimeScaleForCurrentTap, 1.0f);
+}
+
+TEST_F(BuildTaskTest, ASwipeTurnsTheFigureAndTheTargetPictureOpensOnce) {
+  QZPfBlockBuilderBase* figure = task->Map()->BlockBuilder();
+  const float y = figure->GetLocalEulerAngle().y;
+  task->SwipeHandler()->OnSwipe(false, 1.0f, 1.0f);  // not touched: nothing
+  EXPECT_NEAR(figure->GetLocalEulerAngle().y, y, 1e-3f);
+  task->SwipeHandler()->OnSwipe(true, 0.25f, 0.5f);
+  EXPECT_NEAR(std::remainder(figure->GetLocalEulerAngle().y - (y - 15.0f), 360.0f), 0.0f, 1e-3f);
+
+  hud().OnButtonLevelProgressItem(nullptr);
+  QZPfUIImageGuideBase* guide = task->GuideImage();
+  ASSERT_NE(guide, nullptr);
+  hud().OnButtonLevelProgressItem(nullptr);
+  EXPECT_EQ(engine->FindObjectsOfType<QZPfUIImageGuideBase>().size(), 1u);
+  guide->OnClose();
+  EXPECT_EQ(task->GuideImage(), nullptr);
 }
 
 TEST_F(BuildTaskTest, TheIncomeUpgradeTakesExactlyItsCostAndStopsAtTheTopLevel) {
@@ -831,25 +850,27 @@ TEST_F(BuildTaskTest, AnIntermediateBonusPopsAtItsStepAndPaysWhatIsClaimed) {
 }
 
 TEST_F(BuildTaskTest, TheTapHintComesAfterFiveIdleSecondsThreeTimesAndNeverDuringAutoTap) {
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
-  archive().Tutorial().AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
-  archive().BoosterStatus().BoosterAutoTapRemainedTime = 20.0f;
-  StepSeconds(10.0);
+  ArchiveTutorial& tutorial = archive().Tutorial();
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDTapFast, 1);  // shown once before
+  archive().BoosterStatus().BoosterAutoTapRemainedTime = 6.0f;
+  StepSeconds(5.5);
   EXPECT_EQ(task->TutorialTapFast(), nullptr);
   archive().BoosterStatus().BoosterAutoTapRemainedTime = 0.0f;
-  for (int shown = 1; shown <= 4; ++shown) {
+  for (int shown = 2; shown <= 4; ++shown) {
     SCOPED_TRACE(shown);
     StepSeconds(5.2);
     if (shown == 4) {
-      EXPECT_EQ(task->TutorialTapFast(), nullptr);
+      EXPECT_EQ(task->TutorialTapFast(), nullptr);  // three in the life of the save
       break;
     }
     ASSERT_NE(task->TutorialTapFast(), nullptr);
-    task->TutorialTapFast()->onStop();  // the hint stops by itself: back to the pool
+    task->TutorialTapFast()->_Stop();  // the hint stops by itself: back to the pool
     EXPECT_EQ(task->TutorialTapFast(), nullptr);
   }
-  EXPECT_EQ(archive().Tutorial().GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
+  EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
 }
 
 class FinishTaskTest : public LevelTest {

@@ -18,15 +18,7 @@ using Log = std::vector<std::string>;
 
 class LevelFlowTest : public LevelTest {
  protected:
-  LevelFlowTest() : LevelTest(ScriptedContent()) {
-    tb::SceneObject* o = Spawn({{"name", "Controller"},
-                                {"components",
-                                 {{{"type", "ControllerCamera"}},
-                                  {{"type", "ControllerGame"}, {"_directionalLight", {{"ref", "Controller/Light"}}}}}},
-                                {"children", {{{"name", "Light"}, {"components", {{{"type", "Light"}}}}}}}});
-    controller = o->GetComponent<ControllerGame>();
-    controller->set_enabled(false);  // the test prepares and starts its own levels
-  }
+  LevelFlowTest() : LevelTest(ScriptedContent()) { controller = MakeIdleController(); }
   QZLevelMapBase* MakeLevel(const std::vector<std::vector<int>>& stages, bool withController = true) {
     QZLevelMapBase* level = Spawn(ScriptedLevelJson("L", stages))->GetComponent<QZLevelMapBase>();
     if (withController) level->SetUpInitialParam(controller);

@@ -26,6 +26,8 @@
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
 
+class ControllerGame;
+
 namespace leveltest {
 
 inline constexpr double kFrame60 = 1.0 / 60.0;
@@ -127,6 +129,8 @@ class LevelTest : public ::testing::Test {
   tb::Camera* MakeCamera(const tb::Vec3& position = tb::Vec3(0, 0, -10));
   // An event system and an overlay canvas with one raycast image, 400 x 400 pixels at the screen centre.
   tb::SceneObject* MakeButton();
+  // A play-scene controller with its camera and light, switched off: the test prepares and starts its own levels.
+  ControllerGame* MakeIdleController();
 
   archivetest::ArchiveEnvironment data;
   std::unique_ptr<tb::testing::CheckedEngine> engine;  // every step checks the engine's invariants

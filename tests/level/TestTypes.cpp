@@ -190,6 +190,17 @@ tb::Camera* LevelTest::MakeCamera(const tb::Vec3& position) {
   return o->AddComponent<tb::Camera>();
 }
 
+ControllerGame* LevelTest::MakeIdleController() {
+  tb::SceneObject* o = Spawn({{"name", "Controller"},
+                              {"components",
+                               {{{"type", "ControllerCamera"}},
+                                {{"type", "ControllerGame"}, {"_directionalLight", {{"ref", "Controller/Light"}}}}}},
+                              {"children", {{{"name", "Light"}, {"components", {{{"type", "Light"}}}}}}}});
+  auto* controller = o->GetComponent<ControllerGame>();
+  controller->set_enabled(false);
+  return controller;
+}
+
 tb::SceneObject* LevelTest::MakeButton() {
   tb::SceneObject::Create("EventSystem")->AddComponent<tb::EventSystem>();
   return Spawn({{"name", "Canvas"},
