@@ -48,6 +48,9 @@ TEST_F(AutoPlayerTest, ClearsTheFirstLevelAndReportsIt) {
   EXPECT_GE(r.pieces, 12);  // one piece at least per part
   EXPECT_GT(r.merges, 0);
   EXPECT_GT(r.taps, 0);
+  // The hub's headless ads: an automatic interstitial every 45 s of play, met on the way.
+  EXPECT_GE(r.interstitials, 2);
+  EXPECT_EQ(r.interstitials + r.videos, hub->AD()->InterstitialsShown() + hub->AD()->RewardVideosShown());
   EXPECT_GT(r.frames, 0u);
   EXPECT_NEAR(r.seconds, r.frames * kFrame60, 0.1);
   EXPECT_FLOAT_EQ(r.money, hub->Archive()->Items().Money());
