@@ -253,9 +253,10 @@ bool BoxBox(const WorldShape& A, const WorldShape& B, float slop, Contact& out) 
       const float dist = t[i2] * R[i1][j] - t[i1] * R[i2][j];
       if (!consider(ra, rb, dist, len, 1.05f, 2, i, j)) return false;
     }
+  // Edge axes that are parallel to within rounding have no cross product to normalise.
   const Vec3 axis = kind == 0   ? A.axis[bi]
                     : kind == 1 ? B.axis[bj]
-                                : glm::normalize(glm::cross(A.axis[bi], B.axis[bj]));
+                                : FallbackNormal(Vec3(0.0f), glm::cross(A.axis[bi], B.axis[bj]));
   out.normal = axis * sign;
   out.depth = depth;
   out.point = (ClosestOnBox(B, A.center) + ClosestOnBox(A, B.center)) * 0.5f;
