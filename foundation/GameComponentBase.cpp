@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
+REGISTER_COMPONENT(GameComponentBase);
+
 tb::Vec3 GameComponentBase::Position() const { return transform()->position(); }
 void GameComponentBase::SetPosition(const tb::Vec3& value) { transform()->set_position(value); }
 tb::Vec3 GameComponentBase::LocalPosition() const { return transform()->localPosition(); }

@@ -13,6 +13,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "foundation/Define.h"
 #include "foundation/GameState.h"
 #include "foundation/TagName.h"
@@ -114,21 +115,35 @@ std::string AutoPlayer::Line(const LevelResult& r) {
   return text;
 }
 
-bool AutoPlayer::Press(HudAction action) {
-  ControllerGame* controller = UmbGlobal::GetControllerGame();
-  if (!controller) return false;
-  if (action == HudAction::NextLevel) {
-    if (!controller->UI() || controller->UI()->GetCurrentUIMode() != ControllerUI::UIMode::PlayResultSuccess)
-      return false;
-    controller->GoToNextLevel();
-    return true;
+tb::Button* AutoPlayer::ShownButton(const tb::SceneObject& root, std::string_view owner, std::string_view method) {
+  for (tb::Button* button : root.GetComponentsInChildren<tb::Button>()) {
+    if (!button->IsInteractable()) continue;
+    for (const tb::PersistentCall& call : button->onClick.calls)
+      if (call.method == method && call.target && call.target->name() == owner) return button;
   }
-  QZPfUIMenuPlayingBase* hud = controller->UI() ? controller->UI()->MenuPlaying() : nullptr;
-  if (!hud) return false;
-  tb::Callback<>& button =
-      action == HudAction::AddBlockByMoney ? hud->OnButtonAddBlockByMoney : hud->OnButtonIncomeByMoney;
+  return nullptr;
+}
+
+bool AutoPlayer::Press(tb::Engine& engine, HudAction action) {
+  ControllerGame* controller = UmbGlobal::GetControllerGame();
+  ControllerUI* ui = controller ? controller->UI() : nullptr;
+  if (!ui) return false;
+  tb::Button* button = nullptr;
+  if (action == HudAction::NextLevel) {
+    QZPfUIMenuPlayResultSuccessBase* screen = ui->MenuPlayResultSuccess();
+    if (ui->GetCurrentUIMode() != ControllerUI::UIMode::PlayResultSuccess || !screen) return false;
+    button = ShownButton(*screen->object(), "Continue", "_OnButtonNormal");
+  } else {
+    QZPfUIMenuPlayingBase* hud = ui->MenuPlaying();
+    if (!hud) return false;
+    const bool addBlock = action == HudAction::AddBlockByMoney;
+    if (!(addBlock ? hud->OnButtonAddBlockByMoney : hud->OnButtonIncomeByMoney)) return false;
+    button = ShownButton(*hud->object(), addBlock ? "AddBlock" : "IncomeLevel", "_OnButtonObtainByMoney");
+  }
   if (!button) return false;
-  button();
+  // On the overlay canvas a widget's world position is its screen position.
+  const tb::Vec3 at = button->transform()->position();
+  engine.System<tb::InputSystem>().Tap(tb::Vec2(at.x, at.y));
   return true;
 }
 
@@ -142,7 +157,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     _EndLevel(engine);
     if (done()) return;
   }
-  if (_reported && now >= _nextAction && Press(HudAction::NextLevel)) _nextAction = now + _options.actionPause;
+  if (_reported && now >= _nextAction && Press(engine, HudAction::NextLevel)) _nextAction = now + _options.actionPause;
   _CountProgress(now);
   if (now - _lastProgress >= _options.stuckSeconds) {
     char seconds[32];
@@ -273,8 +288,8 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
   const int level = archive->Items().UpgradeLevelIncome;
   const float upgrade = UmbNumberBalancing::CostOfUpgradeIncome(level + 1);
   if (move.kind != BoardPlan::Kind::Covered && level < Define::MaxUpgradeLevelIncome && money >= upgrade &&
-      _IncomeIsBetterBuy(field, goal, pieces, purchase) && Press(HudAction::IncomeByMoney)) {
-    _nextAction = now + _options.actionPause;
+      _IncomeIsBetterBuy(field, goal, pieces, purchase) && Press(engine, HudAction::IncomeByMoney)) {
+    _nextAction = now + _options.buttonSettle;
     return;
   }
   switch (move.kind) {
@@ -300,9 +315,9 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
                                                                  field.GetTotalBlockPartCount());
       if (money < cost) {
         _Wait("money for a piece (" + Money(money) + " of " + Money(cost) + ")");
-      } else if (Press(HudAction::AddBlockByMoney)) {
+      } else if (Press(engine, HudAction::AddBlockByMoney)) {
         _Wait("a bought piece on the board");
-        _nextAction = now + _options.actionPause;
+        _nextAction = now + _options.buttonSettle;
         return;
       } else {
         _Wait("an action on the add-piece button");

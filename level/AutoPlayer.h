@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,9 @@
 class QZLevelMapBase;
 class QZPfEnvironmentBase;
 class QZInstallByDragAndDrop;
+namespace tb {
+class Button;
+}
 
 class AutoPlayer {
  public:
@@ -31,7 +35,8 @@ class AutoPlayer {
     double actionPause = 0.1;   // after a drag or a button, before the next look
     double copySettle = 0.8;    // new copies fall onto the ground first
     double dragSeconds = 0.3;
-    double releaseHold = 0.1;  // over the target before letting go
+    double releaseHold = 0.1;   // over the target before letting go
+    double buttonSettle = 0.4;  // a HUD button's tap and click effect, before its action
   };
   struct LevelResult {
     int level = 0;  // 1 for the first level of the sequence
@@ -55,8 +60,12 @@ class AutoPlayer {
   const std::vector<LevelResult>& results() const { return _results; }
   // level=1 figure="Bear" seconds=... frames=... taps=... pieces=... merges=... parts=... money=...
   static std::string Line(const LevelResult& r);
-  // Raises the button's action as its button would; false when nothing is wired to it.
-  static bool Press(HudAction action);
+  // Taps the button's face through the pointer at its screen position; false
+  // when nothing is wired to it or the face is not shown or not taking clicks.
+  static bool Press(tb::Engine& engine, HudAction action);
+  // The button shown and taking clicks under `root` whose click calls
+  // `method` on the object named `owner`: the face a player would tap.
+  static tb::Button* ShownButton(const tb::SceneObject& root, std::string_view owner, std::string_view method);
 
  private:
   void _BeginLevel(tb::Engine& engine, QZLevelMapBase* level);

@@ -13,11 +13,12 @@
 #include "engine/core/Component.h"
 #include "engine/math/Euler.h"
 #include "engine/render/Sprite.h"
+#include "foundation/GameComponentBase.h"
 
 class ControllerGame;
 
 // One item of a level progress bar: where it stands in the interface.
-class QZProgressLevelItemBase : public tb::Component {
+class QZProgressLevelItemBase : public GameComponentBase {
  public:
   virtual tb::Vec3 GetCenterPosition() const;
 };

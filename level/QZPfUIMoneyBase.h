@@ -6,8 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/VectorTypes.h"
+#include "foundation/GameComponentBase.h"
 
-class QZPfUIMoneyBase : public tb::Component {
+class QZPfUIMoneyBase : public GameComponentBase {
  public:
   float Money() const { return _money; }
   virtual void set_Money(float value) { _money = value; }

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "foundation/GameComponentBase.h"
 
-class QZPfUIProgressBarExBase : public tb::Component {
+class QZPfUIProgressBarExBase : public GameComponentBase {
  public:
   virtual void SetValue(float val, bool /*progressively*/) { _value = std::clamp(val, 0.0f, 1.0f); }
   virtual void SetCustomText(const std::string& str) { _customText = str; }

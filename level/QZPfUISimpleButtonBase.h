@@ -9,8 +9,9 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "foundation/GameComponentBase.h"
 
-class QZPfUISimpleButtonBase : public tb::Component {
+class QZPfUISimpleButtonBase : public GameComponentBase {
  public:
   // Raised on a click; the owner fills it.
   tb::Callback<> OnButtonClicked;

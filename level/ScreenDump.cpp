@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Label3D.h"
 #include "engine/storage/File.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/DescriptorElement.h"
 #include "foundation/GameState.h"
@@ -76,6 +77,25 @@ void AddObjects(const tb::SceneObject& object, tb::Json& objects, tb::Json& labe
   for (const auto& child : object.children()) AddObjects(*child, objects, labels);
 }
 
+// The buttons of the menus shown: path, whether the button itself is shown
+// and takes clicks, its face (the button object's name, as Money or AD of a
+// purchase button) and the texts on it.
+void AddWidgets(const tb::SceneObject& menu, tb::Json& widgets) {
+  for (const tb::Button* button : menu.GetComponentsInChildren<tb::Button>(true)) {
+    const tb::SceneObject& o = *button->object();
+    std::string text;
+    for (const tb::Text* label : o.GetComponentsInChildren<tb::Text>(true)) {
+      if (!text.empty()) text += " ";
+      text += label->visibleText();
+    }
+    widgets.push_back({{"path", o.Path()},
+                       {"active", o.activeInHierarchy()},
+                       {"interactable", button->IsInteractable()},
+                       {"face", o.name()},
+                       {"text", text}});
+  }
+}
+
 tb::Json GameStateValues() {
   return {{"state", NameOf(GameState::gameState)},
           {"playTimeInLevel", GameState::PlayTimeInLevel},
@@ -126,6 +146,13 @@ tb::Json ScreenDump::Capture(tb::Engine& engine) {
   tb::Json labels = tb::Json::array();
   for (const auto& root : engine.roots()) AddObjects(*root, objects, labels);
   const ControllerUI* ui = engine.FindObjectOfType<ControllerUI>();
+  tb::Json widgets = tb::Json::array();
+  if (ui)
+    for (const tb::Component* menu :
+         {static_cast<const tb::Component*>(ui->MenuMain()), static_cast<const tb::Component*>(ui->MenuPlaying()),
+          static_cast<const tb::Component*>(ui->MenuPlayResultSuccess()),
+          static_cast<const tb::Component*>(ui->MenuPlayResultFail())})
+      if (menu && menu->object()->activeInHierarchy()) AddWidgets(*menu->object(), widgets);
   Managers* hub = Managers::Instance();
   ArchiveManager* archive = hub ? hub->Archive() : nullptr;
   LevelManager* levels = hub ? hub->Level() : nullptr;
@@ -141,6 +168,7 @@ tb::Json ScreenDump::Capture(tb::Engine& engine) {
           {"level", level},
           {"objects", objects},
           {"labels", labels},
+          {"widgets", widgets},
           {"archives", archive ? ArchiveValues(*archive) : tb::Json(nullptr)}};
 }
 

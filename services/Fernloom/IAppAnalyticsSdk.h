@@ -2,6 +2,7 @@
 // parameters, in order. The default does nothing (no SDK on this platform).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,4 +15,9 @@ class IAppAnalyticsSdk {
 
   virtual ~IAppAnalyticsSdk() = default;
   virtual void LogEvent(const std::string& /*name*/, const Parameters& /*parameters*/ = {}) {}
+  // Checks and fixes the SDK's dependencies; done runs when the check ends, whatever its outcome.
+  virtual void CheckAndFixDependencies(std::function<void()> done) {
+    if (done) done();
+  }
+  virtual void SetAnalyticsCollectionEnabled(bool /*on*/) {}
 };

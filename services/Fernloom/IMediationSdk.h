@@ -58,6 +58,8 @@ class IMediationSdk {
   virtual void ShowBanner(const std::string& /*unit*/) {}
   virtual void HideBanner(const std::string& /*unit*/) {}
 
+  // The SDK's own debugging screen, for testers.
+  virtual void ShowMediationDebugger() {}
   virtual void ShowConsentFlow(ConsentDone done) {
     if (done) done(std::string("no ad SDK on this platform"));
   }

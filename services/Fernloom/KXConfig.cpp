@@ -18,6 +18,7 @@ void KXConfig::Describe(tb::Fields<KXConfig>& f) {
       .Add("PauseGameDuringAd", &KXConfig::PauseGameDuringAd)
       .Add("activeLogs", &KXConfig::activeLogs)
       .Add("overrideSettingsWindow", &KXConfig::overrideSettingsWindow)
+      .Add("newSettingsWindowPrefab", &KXConfig::newSettingsWindowPrefab)
       .Add("Name", &KXConfig::Name)
       .Add("FbAppId", &KXConfig::FbAppId)
       .Add("FbClientToken", &KXConfig::FbClientToken)

@@ -37,6 +37,7 @@ class KXConfig : public tb::Asset {
   bool PauseGameDuringAd = true;
   std::int32_t activeLogs = KXLogCategories::None;
   bool overrideSettingsWindow = false;
+  std::string newSettingsWindowPrefab;  // template path of a replacement settings window
   std::string Name;
   std::string FbAppId;
   std::string FbClientToken;

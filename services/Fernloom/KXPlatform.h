@@ -10,6 +10,8 @@
 
 #include "engine/core/Engine.h"
 #include "services/Fernloom/IAppAnalyticsSdk.h"
+#include "services/Fernloom/IAppEventsSdk.h"
+#include "services/Fernloom/IAttributionSdk.h"
 #include "services/Fernloom/IHeaderBiddingSdk.h"
 #include "services/Fernloom/IHttpClient.h"
 #include "services/Fernloom/IMediationSdk.h"
@@ -30,6 +32,8 @@ class KXPlatform : public tb::EngineSystem {
   std::unique_ptr<IMediationSdk> mediation;
   std::unique_ptr<IHeaderBiddingSdk> headerBidding;
   std::unique_ptr<IAppAnalyticsSdk> appAnalytics;
+  std::unique_ptr<IAttributionSdk> attribution = std::make_unique<IAttributionSdk>();
+  std::unique_ptr<IAppEventsSdk> appEvents = std::make_unique<IAppEventsSdk>();
   std::unique_ptr<IUrlOpener> urlOpener;
   std::unique_ptr<IHttpClient> http;
   // The platform's advertising identifier; this platform has none ("").

@@ -161,3 +161,22 @@ TEST_F(AppTest, TheAutomaticPlayerPlaysTheSameRunFromTheSameSeedAndData) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole game from a fresh data folder: the automatic player clears the
+// first three levels through the pointer and the HUD's and the success
+// screen's buttons alone, and the screen it ends on lists the HUD's faces.
+TEST_F(AppTest, TheAutomaticPlayerClearsThreeLevelsThroughTheButtons) {
+  const std::string dump = (dir_ / "end.json").string();
+  const GameRun run = RunGame("--autoplay 3 --seed 1 --dump " + dump + Data());
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (const char* line : {"level=1 figure=\"Bear\"", "level=2 figure=\"Gun\"", "level=3 figure=\"Kangaroo\""})
+    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"widgets\""), std::string::npos);
+  EXPECT_NE(text.find("Canvas/MenuPlayResultSuccess/Continue/Pivot/Normal"), std::string::npos);
+}
+
+}  // namespace

@@ -61,6 +61,11 @@ TEST(Content, EveryFileLoads) {
       EXPECT_TRUE(LoadAsset<KXConfig>(engine, path));
     } else if (folder == "Fernloom") {
       EXPECT_TRUE(engine.resources().Load(path));
+    } else if (folder == "I18n" || folder == "I18nBase") {
+      std::ifstream table(entry.path());
+      const tb::Json doc = tb::Json::parse(table, nullptr, false);
+      ASSERT_TRUE(doc.is_object()) << "a translation table is an object of texts";
+      for (const auto& [key, text] : doc.items()) EXPECT_TRUE(text.is_string()) << key;
     } else {
       ADD_FAILURE() << "no loader for the folder " << folder;
     }

@@ -56,11 +56,14 @@ TEST_F(AutoPlayerTest, ClearsTheFirstLevelAndReportsIt) {
 }
 
 TEST_F(AutoPlayerTest, PressesOnlyButtonsWithAnAction) {
-  EXPECT_FALSE(AutoPlayer::Press(AutoPlayer::HudAction::NextLevel));  // no result screen up
-  EXPECT_TRUE(AutoPlayer::Press(AutoPlayer::HudAction::AddBlockByMoney));
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::NextLevel));  // no result screen up
+  // A tap on the add-piece button's face; its action follows the click effect.
+  EXPECT_TRUE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::AddBlockByMoney));
+  EXPECT_EQ(hub->Archive()->Status().NumberOfBlockPieceCreated, 0);
+  Step(30, kFrame60);
   EXPECT_EQ(hub->Archive()->Status().NumberOfBlockPieceCreated, 1);  // and collected at once for the goal
   Hud()->OnButtonAddBlockByMoney = {};
-  EXPECT_FALSE(AutoPlayer::Press(AutoPlayer::HudAction::AddBlockByMoney));
+  EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::AddBlockByMoney));
 }
 
 TEST_F(AutoPlayerTest, GivesUpNamingWhatItWaitedFor) {

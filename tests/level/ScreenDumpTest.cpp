@@ -69,6 +69,16 @@ TEST_F(ScreenDumpTest, ThePlaySceneShowsItsMenuModeAndTheDocumentIsWritten) {
   EXPECT_EQ(doc["scene"], "scene_play");
   EXPECT_EQ(doc["uiMode"], "Playing");  // the build task shows the HUD
   EXPECT_EQ(doc["level"]["virtualLevelIndex"], 0);
+  // The HUD's buttons with their faces: exactly one face of the add-block button is up.
+  int addBlockFaces = 0;
+  for (const tb::Json& w : doc["widgets"]) {
+    const std::string widgetPath = w["path"];
+    if (widgetPath.find("MenuPlaying/AddBlock/Pivot/") != std::string::npos && w["active"] == true) ++addBlockFaces;
+    if (widgetPath == "Canvas/MenuPlaying/Money/Add") {
+      EXPECT_EQ(w["text"], "+");
+    }
+  }
+  EXPECT_EQ(addBlockFaces, 1);
   EXPECT_EQ(doc["level"]["path"], "Levels/Level1");
   EXPECT_FALSE(ScreenDump::Write(*engine, (data.folder() / "missing" / "screen.json").string()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/Fernloom/ADataManager.h"
+#include "services/Fernloom/I18nManager.h"
 #include "services/Fernloom/KXDataManager.h"
 #include "tests/services/Fernloom/KitTestSupport.h"
 
@@ -24,7 +25,11 @@ TEST_F(KXDataManagerTest, AFreshInstallReadsTheDefaultsAndWritesTheFirstRunTimeO
   EXPECT_EQ(dm->GetInterstitialsNb(), 0);
   EXPECT_EQ(dm->GetRewardedsNb(), 0);
   EXPECT_EQ(dm->GetPlayerSample(), "");
-  EXPECT_FALSE(dm->HasPlayerSample());
+  // The settings window's version line draws the sample as the kit is made: "" without variants.
+  EXPECT_TRUE(dm->HasPlayerSample());
+  // The language manager stores the device's language on the first start.
+  EXPECT_EQ(dm->GetLanguage(), I18nManager::CodeOf(DeviceSystemLanguage()));
+  ADataManager::DeleteKey(KXDataManager::LANGUAGE);
   EXPECT_EQ(dm->GetLanguage(), "EN");
   EXPECT_FALSE(dm->HasLanguage());
   EXPECT_TRUE(dm->GetDuskfenRevenue().empty());

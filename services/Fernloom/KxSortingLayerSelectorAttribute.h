@@ -1,0 +1,4 @@
+// Editor hint: the text field is picked from the sorting layers.
+#pragma once
+
+struct KxSortingLayerSelectorAttribute {};

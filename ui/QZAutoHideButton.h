@@ -1,0 +1,45 @@
+// A button that slides in and out of the screen, with a time bar; it wraps
+// the simple button on its own object. The reward-offer trigger slides it
+// in, feeds the bar while the offer lasts and slides it out; a click raises
+// OnButtonClicked with the button and hides it at once.
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "ui/QZPfUISimpleButton.h"
+
+class QZAutoHideButton : public tb::Component {
+ public:
+  tb::Callback<QZAutoHideButton*> OnButtonClicked;
+
+  void Awake() override;
+
+  void Show();
+  void Hide();
+  void ShowImmediatly();
+  void HideImmediatly();
+  void SetRemainedTime(float elapsed, float duration);
+  void SetButtonDescription2(const std::string& str);
+  tb::Transform* moveObject() const { return _moveObject.Get(); }
+  tb::Image* progressFill() const { return _progressFill.Get(); }
+  const tb::Vec3& posShow() const { return _posShow; }
+  const tb::Vec3& posHide() const { return _posHide; }
+
+  static void Describe(tb::Fields<QZAutoHideButton>& f) {
+    f.Add("_moveObject", &QZAutoHideButton::_moveObject)
+        .Add("_moveOffset", &QZAutoHideButton::_moveOffset)
+        .Add("_durationMove", &QZAutoHideButton::_durationMove)
+        .Add("_progressFill", &QZAutoHideButton::_progressFill);
+  }
+
+ private:
+  void _OnButtonClicked();
+  void _SetMovingObjectPosition(float f);
+
+  tb::Handle<tb::Transform> _moveObject;
+  tb::Vec3 _moveOffset{0.0f};
+  float _durationMove = 1.0f;
+  tb::Handle<tb::Image> _progressFill;
+  tb::Handle<QZPfUISimpleButton> _button;
+  tb::Vec3 _posShow{0.0f};
+  tb::Vec3 _posHide{0.0f};
+};
