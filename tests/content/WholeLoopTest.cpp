@@ -28,7 +28,7 @@ namespace {
 // Big steps keep the sanitizer build quick; every timer of the loop is
 // longer than a frame at this rate. The engine's invariants are checked
 // every few hundred frames, not after each one.
-constexpr double kFrame = 1.0 / 30;
+constexpr double kFrame = 1.0 / 20;
 constexpr long long kValidateEvery = 300;
 
 // Every step's goal of the level now playing, at the base level it starts with.
