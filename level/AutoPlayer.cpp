@@ -174,6 +174,10 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   for (const QZPfUITutorialReverseMaskBase* mask : engine.FindObjectsOfType<QZPfUITutorialReverseMaskBase>()) {
     tb::Vec3 hole;
     if (!mask->GetUnmaskScreenPosition(hole)) continue;
+    // Nobody can tap a hole off the screen.
+    if (hole.x < 0 || hole.y < 0 || hole.x > static_cast<float>(engine.screenWidth()) ||
+        hole.y > static_cast<float>(engine.screenHeight()))
+      return _Wait("a tutorial hole on the screen, not at " + Point(hole));
     engine.System<tb::InputSystem>().Tap(tb::Vec2(hole.x, hole.y));
     _nextAction = now + _options.actionPause;
     return;
