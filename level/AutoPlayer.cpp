@@ -25,6 +25,8 @@
 #include "level/QZInstallByDragAndDrop.h"
 #include "level/QZLevelMapBase.h"
 #include "level/QZPfEnvironmentBase.h"
+#include "level/QZPfUIPopupMiddleBonusBase.h"
+#include "level/QZPfUITutorialReverseMaskBase.h"
 #include "managers/LevelManager.h"
 #include "managers/Managers.h"
 
@@ -188,6 +190,26 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   if (!engine.System<tb::InputSystem>().idle()) return;
   if (_dragging) return _FinishDrag(engine);
   if (now < _nextAction) return;
+  // A tutorial's mask covers all but its hole: a player taps the hole first.
+  for (const QZPfUITutorialReverseMaskBase* mask : engine.FindObjectsOfType<QZPfUITutorialReverseMaskBase>()) {
+    tb::Vec3 hole;
+    if (!mask->GetUnmaskScreenPosition(hole)) continue;
+    // Nobody can tap a hole off the screen.
+    if (hole.x < 0 || hole.y < 0 || hole.x > static_cast<float>(engine.screenWidth()) ||
+        hole.y > static_cast<float>(engine.screenHeight()))
+      return _Wait("a tutorial hole on the screen, not at " + Point(hole));
+    engine.System<tb::InputSystem>().Tap(tb::Vec2(hole.x, hole.y));
+    _nextAction = now + _options.actionPause;
+    return;
+  }
+  // A middle bonus waits for its claim.
+  for (const QZPfUIPopupMiddleBonusBase* popup : engine.FindObjectsOfType<QZPfUIPopupMiddleBonusBase>()) {
+    tb::Vec3 claim;
+    if (!popup->GetClaimScreenPosition(claim)) continue;
+    engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
+    _nextAction = now + _options.actionPause;
+    return;
+  }
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
   // An ad on screen holds the game; the player waits for it to close.

@@ -23,4 +23,6 @@ class KXManagerBase : public tb::Component {
   // A level's start and finish; the kit ignores a start or finish out of turn.
   virtual void OnGameStarted(int /*level*/) {}
   virtual void OnGameFinished(bool /*win*/) {}
+  // Opens the kit's settings window (languages, data privacy, version).
+  virtual void ShowSettingWindow() {}
 };

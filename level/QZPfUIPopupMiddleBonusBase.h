@@ -10,6 +10,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/math/VectorTypes.h"
 #include "managers/IObjectPool.h"
 
 class QZPfUIPopupMiddleBonusBase : public tb::Component, public IObjectPool {
@@ -21,6 +22,8 @@ class QZPfUIPopupMiddleBonusBase : public tb::Component, public IObjectPool {
   virtual void SetMiddleBonusInfo(int /*totalCount*/, const std::vector<std::int32_t>& /*bonusCounts*/,
                                   int /*reachedIndex*/) {}
   virtual void ShowUI(bool /*show*/, bool /*withEffect*/) {}
+  // Where a player taps to claim: the button's screen position while the popup shows; false otherwise.
+  virtual bool GetClaimScreenPosition(tb::Vec3& /*position*/) const { return false; }
 
   tb::Callback<float> OnButtonClaim;
 

@@ -20,6 +20,8 @@ class QZPfUITutorialReverseMaskBase : public tb::Component {
   // Game time stands still while true.
   virtual void SetPauseTime(bool /*pause*/) {}
   virtual void StartEffect() {}
+  // Where a player taps to go on: the hole's screen position, once it can be tapped; false before.
+  virtual bool GetUnmaskScreenPosition(tb::Vec3& /*position*/) const { return false; }
 
   // The hole was tapped: the action, then the overlay goes.
   void _OnTutorialButtonClicked() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "foundation/DescriptorElement.h"
 
 class QZPfUIWindowShopButtonBase : public tb::Component {
@@ -12,6 +13,10 @@ class QZPfUIWindowShopButtonBase : public tb::Component {
   QZShopItem ShopItemType() const { return _shopItemType; }
   void set_ShopItemType(QZShopItem item) { _shopItemType = item; }
 
- private:
+  static void Describe(tb::Fields<QZPfUIWindowShopButtonBase>& f) {
+    f.Add("_shopItemType", &QZPfUIWindowShopButtonBase::_shopItemType);
+  }
+
+ protected:
   QZShopItem _shopItemType = QZShopItem::None;
 };

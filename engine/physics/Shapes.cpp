@@ -243,20 +243,23 @@ bool BoxBox(const WorldShape& A, const WorldShape& B, float slop, Contact& out) 
     const float dist = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
     if (!consider(ra, B.half[j], dist, 1, 1, 1, 0, j)) return false;
   }
+  // A's edge i crossed with B's edge j is A.axis[i2] * R[i1][j] - A.axis[i1] * R[i2][j]; its length is taken
+  // from the same two terms, not from 1 - R[i][j]^2, which rounding keeps above zero for edges turned alike.
+  auto edge = [&](int i, int j) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    return A.axis[i2] * R[i1][j] - A.axis[i1] * R[i2][j];
+  };
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
-      const float len = std::sqrt(std::max(0.0f, 1.0f - R[i][j] * R[i][j]));
-      if (len < 1e-4f) continue;  // parallel edges: a face axis covers it
       const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float len = std::sqrt(R[i1][j] * R[i1][j] + R[i2][j] * R[i2][j]);
+      if (len < 1e-4f) continue;  // parallel edges: a face axis covers it
       const float ra = A.half[i1] * AR[i2][j] + A.half[i2] * AR[i1][j];
       const float rb = B.half[j1] * AR[i][j2] + B.half[j2] * AR[i][j1];
       const float dist = t[i2] * R[i1][j] - t[i1] * R[i2][j];
       if (!consider(ra, rb, dist, len, 1.05f, 2, i, j)) return false;
     }
-  // Edge axes that are parallel to within rounding have no cross product to normalise.
-  const Vec3 axis = kind == 0   ? A.axis[bi]
-                    : kind == 1 ? B.axis[bj]
-                                : FallbackNormal(Vec3(0.0f), glm::cross(A.axis[bi], B.axis[bj]));
+  const Vec3 axis = kind == 0 ? A.axis[bi] : kind == 1 ? B.axis[bj] : glm::normalize(edge(bi, bj));
   out.normal = axis * sign;
   out.depth = depth;
   out.point = (ClosestOnBox(B, A.center) + ClosestOnBox(A, B.center)) * 0.5f;

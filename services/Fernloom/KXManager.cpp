@@ -118,3 +118,7 @@ void KXManager::set_rewardedResetDelayOverride(BooleanOverride value) {
 void KXManager::set_InterstitialInterval(float seconds) {
   if (kxConfig) kxConfig->InterstitialInterval = seconds;
 }
+
+void KXManager::ShowSettingWindow() {
+  if (SettingManagerBase* settings = settingManager()) settings->Show();
+}

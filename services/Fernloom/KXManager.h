@@ -77,6 +77,8 @@ class KXManager : public KXManagerBase {
   // What the splash writes.
   void set_rewardedResetDelayOverride(BooleanOverride value) override;
   void set_InterstitialInterval(float seconds) override;
+  // The game's settings panel opens the kit's settings window through it.
+  void ShowSettingWindow() override;
 
   static void Describe(tb::Fields<KXManager>& f) { f.Add("kxConfig", &KXManager::kxConfig); }
 

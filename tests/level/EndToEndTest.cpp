@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "foundation/ArchiveManager.h"
+#include "foundation/Define.h"
 #include "foundation/GameState.h"
 #include "level/ControllerGame.h"
 #include "level/ControllerUI.h"
@@ -76,6 +78,11 @@ TEST_F(EndToEndTest, FromTheSplashToARunningFirstLevel) {
 TEST_F(EndToEndTest, ScriptedTapAndDragReachTheHandlersThroughTheRealInput) {
   ControllerGame* controller = BootToLevel();
   ASSERT_NE(controller, nullptr);
+  // A first run's button tutorials would lay their mask over the figure.
+  ArchiveTutorial& tutorials = Managers::Instance()->Archive()->Tutorial();
+  for (int id : {Define::TutorialIDUIGuide, Define::TutorialIDAddBlockPiece, Define::TutorialIDUpgradeIncomeLevel,
+                 Define::TutorialIDShowRoomButton})
+    tutorials.AddTutorialShowCountForTutorialID(id, 2);
   QZLevelMapBase* level = controller->CurrentLevel();
   auto* field = level->object()->GetComponentInChildren<QZPfEnvironmentBase>();
   auto* tap = level->object()->GetComponentInChildren<QZInputHandlerTap>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Rotation.h"
 #include "engine/physics/Shapes.h"
 
@@ -73,6 +75,23 @@ TEST(ShapesTest, OverlapGivesNormalFromSecondToFirstAndDepth) {
     if (!touch) continue;
     EXPECT_NEAR(glm::length(contact.normal - c.normal), 0, 1e-4f);
     EXPECT_NEAR(contact.depth, c.depth, 1e-4f);
+  }
+}
+
+// Boxes turned alike have parallel edges: their edge axes carry no
+// separation, and rounding in the turned axes must not make one the contact.
+TEST(ShapesTest, AlignedBoxesTouchThroughAFace) {
+  for (int degrees = 0; degrees < 360; degrees += 3) {
+    SCOPED_TRACE(degrees);
+    const Quat q = AngleAxis(static_cast<float>(degrees) + 0.7f, glm::normalize(Vec3(0.1f, 1, 0.2f)));
+    const Vec3 centre(2.6f, 2.5f, -1.6f);
+    Contact contact;
+    ASSERT_TRUE(
+        Overlap(Box(centre, Vec3(0.3f, 0.2f, 0.125f), q), Box(centre, Vec3(0.11f, 0.08f, 0.05f), q), 0, contact));
+    ASSERT_TRUE(std::isfinite(contact.normal.x) && std::isfinite(contact.normal.y) && std::isfinite(contact.normal.z));
+    EXPECT_NEAR(glm::length(contact.normal), 1, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(contact.normal, q * Vec3(0, 0, 1))), 1, 1e-4f);  // the thinnest way out
+    EXPECT_NEAR(contact.depth, 0.175f, 1e-4f);
   }
 }
 
