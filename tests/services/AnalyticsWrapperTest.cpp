@@ -6,6 +6,7 @@
 #include "level/KXManagerBase.h"
 #include "services/AnalyticsGameAnalytics.h"
 #include "services/AnalyticsWrapper.h"
+#include "services/QZPfFB.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace servicestest {
@@ -66,6 +67,15 @@ TEST_F(AnalyticsWrapperTest, ASecondWrapperDestroysItselfAndEventsStillReachTheF
   EXPECT_EQ(AnalyticsWrapperBase::Instance(), first);
   AnalyticsWrapperBase::Instance()->AddLogEventLevelStart(1, 1);
   EXPECT_EQ(Events().size(), 1u);
+}
+
+TEST_F(AnalyticsWrapperTest, TheAppEventsObjectIsOnePerRun) {
+  auto* first = tb::SceneObject::Create("FB")->AddComponent<QZPfFB>();
+  Step();
+  tb::Handle<tb::SceneObject> second(tb::SceneObject::Create("FB2")->AddComponent<QZPfFB>()->object());
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(QZPfFB::Instance(), first);
 }
 
 TEST_F(AnalyticsWrapperTest, WithoutAWrapperOrAKitNothingBreaks) {
