@@ -34,10 +34,24 @@ namespace {
 
 // Gain of one more income level per money tick.
 constexpr float kIncomeStep = 0.2f;
+// A rewarded video pays for an income level when less than this share of its price is at hand.
+constexpr float kVideoPaysBelow = 0.5f;
 
 ArchiveManager* Archive() {
   Managers* hub = Managers::Instance();
   return hub ? hub->Archive() : nullptr;
+}
+
+bool RewardLoaded() {
+  Managers* hub = Managers::Instance();
+  return hub && hub->AD() && hub->AD()->IsRewardLoaded();
+}
+
+// Interstitials and rewarded videos the hub's ad facade has shown so far.
+std::pair<int, int> AdsShown() {
+  Managers* hub = Managers::Instance();
+  ADManagerBase* ad = hub ? hub->AD() : nullptr;
+  return ad ? std::pair{ad->InterstitialsShown(), ad->RewardVideosShown()} : std::pair{0, 0};
 }
 
 // The pieces on the board's places, as the player sees them.
@@ -111,9 +125,10 @@ AutoPlayer::AutoPlayer(Options options) : _options(options) {}
 std::string AutoPlayer::Line(const LevelResult& r) {
   char text[256];
   std::snprintf(text, sizeof text,
-                "level=%d figure=\"%s\" seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f",
+                "level=%d figure=\"%s\" seconds=%.2f frames=%llu taps=%d pieces=%d merges=%d parts=%d money=%.1f "
+                "interstitials=%d videos=%d",
                 r.level, r.figure.c_str(), r.seconds, static_cast<unsigned long long>(r.frames), r.taps, r.pieces,
-                r.merges, r.parts, r.money);
+                r.merges, r.parts, r.money, r.interstitials, r.videos);
   return text;
 }
 
@@ -139,8 +154,13 @@ bool AutoPlayer::Press(tb::Engine& engine, HudAction action) {
     QZPfUIMenuPlayingBase* hud = ui->MenuPlaying();
     if (!hud) return false;
     const bool addBlock = action == HudAction::AddBlockByMoney;
-    if (!(addBlock ? hud->OnButtonAddBlockByMoney : hud->OnButtonIncomeByMoney)) return false;
-    button = ShownButton(*hud->object(), addBlock ? "AddBlock" : "IncomeLevel", "_OnButtonObtainByMoney");
+    const bool byAD = action == HudAction::IncomeByAD;
+    const tb::Callback<>& wired = addBlock ? hud->OnButtonAddBlockByMoney
+                                  : byAD   ? hud->OnButtonIncomeByAD
+                                           : hud->OnButtonIncomeByMoney;
+    if (!wired) return false;
+    button = ShownButton(*hud->object(), addBlock ? "AddBlock" : "IncomeLevel",
+                         byAD ? "_OnButtonObtainByAD" : "_OnButtonObtainByMoney");
   }
   if (!button) return false;
   // On the overlay canvas a widget's world position is its screen position.
@@ -174,6 +194,10 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   for (const QZPfUITutorialReverseMaskBase* mask : engine.FindObjectsOfType<QZPfUITutorialReverseMaskBase>()) {
     tb::Vec3 hole;
     if (!mask->GetUnmaskScreenPosition(hole)) continue;
+    // Nobody can tap a hole off the screen.
+    if (hole.x < 0 || hole.y < 0 || hole.x > static_cast<float>(engine.screenWidth()) ||
+        hole.y > static_cast<float>(engine.screenHeight()))
+      return _Wait("a tutorial hole on the screen, not at " + Point(hole));
     engine.System<tb::InputSystem>().Tap(tb::Vec2(hole.x, hole.y));
     _nextAction = now + _options.actionPause;
     return;
@@ -188,6 +212,8 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   }
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
+  // An ad on screen holds the game; the player waits for it to close.
+  if (engine.time().Scale() == 0.0f) return _Wait("the game to go on (an ad or a pause)");
   _Think(engine, *level, now);
 }
 
@@ -199,6 +225,7 @@ void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
   _current.level = hub && hub->Level() ? hub->Level()->GetCurrentVirtualLevelIndex() + 1 : 0;
   if (_field) _current.figure = std::string(DescriptorElement::BlockNameOf(_field->GetCurrentBlockType()));
   if (_current.figure.empty()) _current.figure = "-";
+  _adsAtStart = AdsShown();
   _reported = false;
   _startTime = engine.time().time;
   _startFrame = engine.time().frame;
@@ -217,6 +244,9 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
   _current.seconds = engine.time().time - _startTime;
   _current.frames = engine.time().frame - _startFrame;
   if (ArchiveManager* archive = Archive()) _current.money = archive->Items().Money();
+  const auto [interstitials, videos] = AdsShown();
+  _current.interstitials = interstitials - _adsAtStart.first;
+  _current.videos = videos - _adsAtStart.second;
   _results.push_back(_current);
   _reported = true;
   _lastProgress = engine.time().unscaled_time;
@@ -307,6 +337,13 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
   const float upgrade = UmbNumberBalancing::CostOfUpgradeIncome(level + 1);
   if (move.kind != BoardPlan::Kind::Covered && level < Define::MaxUpgradeLevelIncome && money >= upgrade &&
       _IncomeIsBetterBuy(field, goal, pieces, purchase) && Press(engine, HudAction::IncomeByMoney)) {
+    _nextAction = now + _options.buttonSettle;
+    return;
+  }
+  // Far from the price, a rewarded video pays for the income level instead.
+  if (move.kind != BoardPlan::Kind::Covered && level < Define::MaxUpgradeLevelIncome &&
+      money < upgrade * kVideoPaysBelow && RewardLoaded() && _IncomeIsBetterBuy(field, goal, pieces, purchase) &&
+      Press(engine, HudAction::IncomeByAD)) {
     _nextAction = now + _options.buttonSettle;
     return;
   }

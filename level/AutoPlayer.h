@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -44,10 +45,11 @@ class AutoPlayer {
     double seconds = 0;  // game time from its start to its clearing
     std::uint64_t frames = 0;
     int taps = 0, pieces = 0, merges = 0, parts = 0;
-    float money = 0;  // at the end
+    int interstitials = 0, videos = 0;  // ads shown during the level
+    float money = 0;                    // at the end
   };
   // The buttons it presses: the HUD's and the success screen's continue.
-  enum class HudAction { AddBlockByMoney, IncomeByMoney, NextLevel };
+  enum class HudAction { AddBlockByMoney, IncomeByMoney, IncomeByAD, NextLevel };
 
   AutoPlayer();
   explicit AutoPlayer(Options options);
@@ -59,6 +61,7 @@ class AutoPlayer {
   const std::string& stuckReason() const { return _stuckReason; }
   const std::vector<LevelResult>& results() const { return _results; }
   // level=1 figure="Bear" seconds=... frames=... taps=... pieces=... merges=... parts=... money=...
+  // interstitials=... videos=...
   static std::string Line(const LevelResult& r);
   // Taps the button's face through the pointer at its screen position; false
   // when nothing is wired to it or the face is not shown or not taking clicks.
@@ -87,6 +90,7 @@ class AutoPlayer {
   std::string _Context() const;
 
   Options _options;
+  std::pair<int, int> _adsAtStart{0, 0};  // ads shown before the level
   std::vector<LevelResult> _results;
   LevelResult _current;
   tb::Handle<QZLevelMapBase> _level;

@@ -1,6 +1,7 @@
-// What the splash controller needs of the publisher kit's root, which the
-// publisher services implement (KXManager, created before the first scene and
-// kept across scenes): the two ad settings it writes. Without a kit root
+// What the game needs of the publisher kit's root, which the publisher
+// services implement (KXManager, created before the first scene and kept
+// across scenes): the two ad settings the splash writes, and the start and
+// finish of each level that the analytics wrapper reports. Without a kit root
 // Instance() is null and the splash goes on without it.
 #pragma once
 
@@ -18,6 +19,10 @@ class KXManagerBase : public tb::Component {
   virtual void set_rewardedResetDelayOverride(BooleanOverride /*value*/) {}
   // The kit configuration's InterstitialInterval, seconds.
   virtual void set_InterstitialInterval(float /*seconds*/) {}
+
+  // A level's start and finish; the kit ignores a start or finish out of turn.
+  virtual void OnGameStarted(int /*level*/) {}
+  virtual void OnGameFinished(bool /*win*/) {}
   // Opens the kit's settings window (languages, data privacy, version).
   virtual void ShowSettingWindow() {}
 };

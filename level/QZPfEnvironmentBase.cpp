@@ -4,7 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/TagName.h"
 #include "level/LevelHub.h"
 #include "managers/IEffectBurst.h"
@@ -67,6 +69,11 @@ QZBlockPartBase* QZPfEnvironmentBase::_CreateCopy(const QZBlockPartBase& source,
     if (clone) tb::Destroy(clone);
     return nullptr;
   }
+  // Break-up pieces inside a part ride on bodies of their own; a copy falls
+  // as one piece, and its own pieces would push it away.
+  for (const tb::Rigidbody* body : clone->GetComponentsInChildren<tb::Rigidbody>(true))
+    if (body->object() != clone)
+      for (tb::Collider* c : body->object()->GetComponents<tb::Collider>()) c->set_enabled(false);
   copy->ResetBoneTransform(source.GetOriginalBoneTransform());
   copy->SetLayer(tb::Layers::NameToLayer(TagName::LayerTouchByDrag));
   copy->ResetOriginalScale(source.GetLossyScale());

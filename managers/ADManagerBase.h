@@ -34,6 +34,11 @@ class ADManagerBase : public tb::Component, public IGameManager {
   virtual bool ShowRewardVideo(const std::string& placeName, QZRewardMainType rewardMainType,
                                QZRewardSubType rewardSubType, float rewardValue, RewardCallback onComplete);
 
+  // Interstitials and rewarded videos shown in this run (the automatic
+  // player's report reads them).
+  int InterstitialsShown() const { return _interstitialsShown; }
+  int RewardVideosShown() const { return _rewardVideosShown; }
+
   // Seconds before the first automatic interstitial; the splash sets 0.
   float InterstitialInitialDelay() const { return _interstitialInitialDelay; }
   void set_InterstitialInitialDelay(float value) { _interstitialInitialDelay = value; }
@@ -43,4 +48,6 @@ class ADManagerBase : public tb::Component, public IGameManager {
 
   ManagerStatus _status = ManagerStatus::Shutdown;
   float _interstitialInitialDelay = 0.0f;
+  int _interstitialsShown = 0;
+  int _rewardVideosShown = 0;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 class QZRewardElement {
  public:
@@ -24,4 +25,12 @@ class QZRewardElement {
     PopupBigWindow = 2,
     SellWeightWindow = 3
   };
+
+  // The display name of a reward ("x3 Gem"); the sub type is not consulted,
+  // and a value outside the list gives "".
+  static std::string_view NameOfRewardType(QZRewardMainType mainType, QZRewardSubType subType);
 };
+
+// The enumerator's own name ("ThreeGemInResult"), the placement label of a
+// rewarded-video request; "" for a value outside the list.
+std::string_view to_string(QZRewardElement::QZRewardMainType mainType);

@@ -112,7 +112,8 @@ def progress_level(path, name, pos, slots=3):
              [image("Back", (0, 0), (700, 36), DARK),
               node("Fill", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[0, 1]),
                             {"type": "Image", "color": GREEN, "raycastTarget": False}])]),
-        node("Row", [rect((0, 0), (700, 120)), {"type": "QZUILayoutArrange"}], slot_nodes),
+        # The arrangement places slots from its pivot, so the row's pivot is its left edge, on the bar's.
+        node("Row", [rect((-350, 0), (700, 120), pivot=[0, 0.5]), {"type": "QZUILayoutArrange"}], slot_nodes),
         image("GemIcon", (250, 60), (60, 60), sprite="EffectGem")])
 
 

@@ -22,11 +22,12 @@
 #include "engine/ui/Image.h"
 #include "level/KXManagerBase.h"
 #include "services/Fernloom/BaseManager.h"
+#include "services/AdsManagerBase.h"
 #include "services/Fernloom/IMediationSdk.h"
 
 class KXConfig;
 
-class AdsManager : public BaseManager {
+class AdsManager : public BaseManager, public AdsManagerBase {
  public:
   static constexpr int kExecutionOrder = -10;
   static constexpr double kRevenueThreshold = 0.0001;
@@ -45,11 +46,11 @@ class AdsManager : public BaseManager {
   void Awake() override;
   void Update() override;
 
-  bool ShowInterstitial(std::function<void()> onClosed, float delay, bool force);
+  bool ShowInterstitial(std::function<void()> onClosed, float delay, bool force) override;
   bool IsInterstitialAdReady(bool ignoreDelay);
   bool IsInterstitial(bool ignoreDelay);
-  bool ShowRewarded(std::function<void(bool)> onFinished);
-  bool IsRewardedAdReady();
+  bool ShowRewarded(std::function<void(bool)> onFinished) override;
+  bool IsRewardedAdReady() override;
   bool IsRewardBasedVideo() { return IsRewardedAdReady(); }
   void HideBanner(bool hide);
   void DisplayGDPR();

@@ -146,6 +146,20 @@ TEST_F(AppTest, DumpWritesTheScreenAsJsonAndAutoplayTakesALevelCount) {
   EXPECT_NE(run.output.find("stopped after 10 frames with 0 of 12 levels cleared"), std::string::npos) << run.output;
 }
 
+TEST_F(AppTest, TheAutomaticPlayerPlaysTheSameRunFromTheSameSeedAndData) {
+  std::string lines[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string data = (dir_ / ("run" + std::to_string(i))).string();
+    fs::create_directories(data);
+    GameRun run = RunGame("--autoplay 1 --seed 7 --data " + data);
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (std::size_t at = run.output.find("level="); at != std::string::npos; at = run.output.find("level=", at + 1))
+      lines[i] += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
+  }
+  EXPECT_EQ(lines[0].rfind("level=1 figure=\"Bear\" seconds=", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0], lines[1]);
+}
+
 }  // namespace
 
 namespace {

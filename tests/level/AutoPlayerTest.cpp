@@ -48,6 +48,9 @@ TEST_F(AutoPlayerTest, ClearsTheFirstLevelAndReportsIt) {
   EXPECT_GE(r.pieces, 12);  // one piece at least per part
   EXPECT_GT(r.merges, 0);
   EXPECT_GT(r.taps, 0);
+  // The hub's headless ads: an automatic interstitial every 45 s of play, met on the way.
+  EXPECT_GE(r.interstitials, 2);
+  EXPECT_EQ(r.interstitials + r.videos, hub->AD()->InterstitialsShown() + hub->AD()->RewardVideosShown());
   EXPECT_GT(r.frames, 0u);
   EXPECT_NEAR(r.seconds, r.frames * kFrame60, 0.1);
   EXPECT_FLOAT_EQ(r.money, hub->Archive()->Items().Money());
@@ -91,8 +94,11 @@ TEST(AutoPlayerLineTest, OneLinePerClearedLevel) {
   r.merges = 5;
   r.parts = 7;
   r.money = 12.25f;
+  r.interstitials = 2;
+  r.videos = 1;
   EXPECT_EQ(AutoPlayer::Line(r),
-            "level=3 figure=\"Cat & Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2");
+            "level=3 figure=\"Cat & Dog\" seconds=12.50 frames=750 taps=40 pieces=9 merges=5 parts=7 money=12.2 "
+            "interstitials=2 videos=1");
 }
 
 }  // namespace

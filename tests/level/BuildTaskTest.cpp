@@ -89,11 +89,10 @@ const std::filesystem::path& BuildContent() {
     std::filesystem::copy(GameContent(), folder.path(), std::filesystem::copy_options::recursive);
     const std::filesystem::path prefabs = folder.path() / "Prefabs";
     {
-      std::ifstream in(prefabs / "Managers.json");
-      std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      const std::string from = "\"ADManagerBase\"";
-      if (const auto at = hub.find(from); at != std::string::npos) hub.replace(at, from.size(), "\"ScriptedAD\"");
-      std::ofstream(prefabs / "Managers.json") << hub;
+      tb::Json hub = tb::Json::parse(std::ifstream(prefabs / "Managers.json"));
+      for (tb::Json& component : hub["components"])
+        if (component["type"] == "ADManagerStandIn") component = {{"type", "ScriptedAD"}};
+      std::ofstream(prefabs / "Managers.json") << hub.dump(1);
     }
     for (const auto& [path, type] : {std::pair{"UI/QZPfUIWindowShop", "QZPfUIWindowShopBase"},
                                      {"UI/QZPfUIWindowBoosterShop", "QZPfUIWindowBoosterShopBase"},

@@ -22,7 +22,7 @@ constexpr int kPartCreated = 10227;
 constexpr int kConfetti = 10224;
 
 // A play field with the singer (its tenth step has three parts) over a floor.
-tb::Json FieldJson(bool withDropPoint) {
+tb::Json FieldJson(bool withDropPoint, const std::string& figure = "QZPfBlockBuilderSinger") {
   auto ref = [](const std::string& path) { return tb::Json{{"ref", "Field/" + path}}; };
   tb::Json field = {{"type", "QZPfEnvironmentBase"},
                     {"_blockBuilder", ref("Figure")},
@@ -35,7 +35,7 @@ tb::Json FieldJson(bool withDropPoint) {
       {"transform", {{"position", {-4, 0, 0}}}},
       {"components", {field}},
       {"children",
-       {{{"instance", "Prefabs/Block/QZPfBlockBuilderSinger"}, {"name", "Figure"}},
+       {{{"instance", "Prefabs/Block/" + figure}, {"name", "Figure"}},
         {{"instance", "Prefabs/Element/QZPfMergeBoard"}, {"name", "Board"}, {"transform", {{"position", {0, 0, -6}}}}},
         {{"name", "Goal"}, {"components", {{{"type", "QZPfSubsetGoal"}}}}},
         {{"name", "Drop"},
@@ -54,8 +54,8 @@ class PlayFieldTest : public LevelTest {
     camera = MakeCamera(tb::Vec3(0, 4, -12));
     camera->transform()->LookAt(tb::Vec3(0, 1.5f, 0));
   }
-  QZPfEnvironmentBase* MakeField(bool withDropPoint = true) {
-    field = Spawn(FieldJson(withDropPoint))->GetComponent<QZPfEnvironmentBase>();
+  QZPfEnvironmentBase* MakeField(bool withDropPoint = true, const std::string& figure = "QZPfBlockBuilderSinger") {
+    field = Spawn(FieldJson(withDropPoint, figure))->GetComponent<QZPfEnvironmentBase>();
     Step(1);  // the figure shows its base
     return field;
   }
@@ -96,6 +96,19 @@ TEST_F(PlayFieldTest, ThreeCopiesGoOffAlongARowAndAppearAtTheDropPoint) {
   EXPECT_NEAR(
       tb::Magnitude(first.transform()->lossyScale() - twins[0]->GetLossyScale() * twins[0]->ScaleOfCopyObject()), 0.0f,
       1e-4f);
+}
+
+TEST_F(PlayFieldTest, ACopyWithBreakUpPiecesOfItsOwnFallsAsOnePiece) {
+  MakeField(true, "QZPfBlockBuilderGunShooting");
+  field->ShowBlockParts(false, field->GetTotalBlockPartCount() - 1, false);  // the shield comes last
+  PartList twins;
+  const auto copies = field->CreateNextBlockParts(twins);
+  ASSERT_TRUE(copies && copies->size() == 1u);
+  Step(120);
+  const tb::Vec3 landed = (*copies)[0]->GetRigidPosition();
+  EXPECT_NEAR(landed.x, 3.0f, 1.0f);
+  EXPECT_NEAR(landed.z, 0.0f, 1.0f);
+  EXPECT_NEAR(landed.y, 0.0f, 1.0f);  // on the floor
 }
 
 TEST_F(PlayFieldTest, WithoutADropPointCopiesAppearAtTheFieldItself) {

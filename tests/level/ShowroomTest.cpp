@@ -91,7 +91,7 @@ const std::filesystem::path& ShowroomContent() {
     // The hub's ad facade counts interstitial requests.
     tb::Json hubTemplate = tb::Json::parse(std::ifstream(folder / "Prefabs/Managers.json"));
     for (tb::Json& component : hubTemplate["components"])
-      if (component["type"] == "ADManagerBase") component["type"] = "CountingAD";
+      if (component["type"] == "ADManagerStandIn") component = {{"type", "CountingAD"}};
     std::ofstream(folder / "Prefabs/Managers.json") << hubTemplate.dump(1);
     const tb::Json animator = {{"type", "Animator"}};
     for (const auto& entry : std::filesystem::directory_iterator(folder / "Prefabs/Block")) {

@@ -25,7 +25,7 @@ class SplashTest : public LevelTest, public ::testing::WithParamInterface<double
     std::ifstream hubFile(GameContent() / "Prefabs/Managers.json");
     tb::Json hubJson = tb::Json::parse(hubFile);
     for (auto& c : hubJson["components"])
-      if (c["type"] == "ADManagerBase") c["type"] = "CountingAD";
+      if (c["type"] == "ADManagerStandIn") c = {{"type", "CountingAD"}};
     Spawn(hubJson);
     ad = dynamic_cast<CountingAD*>(Managers::Instance()->AD());
     if (withKit) kit = tb::SceneObject::Create("Kit")->AddComponent<RecordingKit>();

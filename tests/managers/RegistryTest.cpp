@@ -30,7 +30,7 @@ TEST_F(RegistryTest, TheHubTemplateCarriesEveryManager) {
     EXPECT_EQ(m->status(), ManagerStatus::Started);
   }
   ASSERT_NE(hub->AD(), nullptr);
-  EXPECT_EQ(hub->AD()->status(), ManagerStatus::Shutdown) << "no ad services yet";
+  EXPECT_EQ(hub->AD()->status(), ManagerStatus::Started) << "the headless ad variant starts beside its dispatcher";
   EXPECT_EQ(hub->Prefabs()->MAX_COIN_COUNT, 200);
   EXPECT_FALSE(hub->Colors()->IsInitialized());
 }

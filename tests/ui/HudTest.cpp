@@ -2,6 +2,7 @@
 // the purchase buttons' faces and texts, the boosters' titles and borders,
 // the badges, refreshes only while shown, and its buttons raising the
 // build task's actions through taps at their screen positions.
+#include "engine/ui/RectTransform.h"
 #include "foundation/GameEvent.h"
 #include "foundation/GameState.h"
 #include "foundation/Messenger.h"
@@ -180,6 +181,23 @@ TEST_F(HudTest, ThePassThroughsReachTheBar) {
   EXPECT_FALSE(hud->progressLevel()->IsGemIconShown());
   EXPECT_NE(hud->GetPositionAddBlockButton(), tb::Vec3(0.0f));
   EXPECT_EQ(hud->GetMoneyIconPosition(), hud->UIGem()->GetMoneyIconPosition());
+}
+
+// The level progress slots spread along the bar, from its left end to its
+// right end, where a person can tap them.
+TEST_F(HudTest, TheLevelProgressSlotsSpanTheBar) {
+  hud->SetLevelProgressItemCount(3);
+  const tb::Transform* bar = hud->progressLevel()->transform();
+  const auto* rect = dynamic_cast<const tb::RectTransform*>(bar);
+  ASSERT_NE(rect, nullptr);
+  const float half = rect->rect().width * 0.5f * bar->lossyScale().x;
+  ASSERT_GT(half, 0.0f);
+  const float ends[] = {bar->position().x - half, bar->position().x, bar->position().x + half};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(hud->GetLevelProgressItem(i)->transform()->position().x, ends[i], 0.5f);
+    EXPECT_NEAR(hud->GetLevelProgressItem(i)->transform()->position().y, bar->position().y, 0.5f);
+  }
 }
 
 TEST_F(HudTest, SettingRetryAndSkipNeedAControllerInPlayingMode) {

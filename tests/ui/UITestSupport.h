@@ -59,7 +59,7 @@ class UITest : public effectstest::EffectsTest {
     tb::DestroyImmediate(hub->object());
     tb::Json hubTemplate = tb::Json::parse(std::ifstream(std::string(TB_CONTENT_DIR) + "/Prefabs/Managers.json"));
     for (tb::Json& component : hubTemplate["components"])
-      if (component["type"] == "ADManagerBase") component["type"] = "ScriptedAD";
+      if (component["type"] == "ADManagerStandIn") component = {{"type", "ScriptedAD"}};
     tb::SceneObject* o = Spawn(hubTemplate.dump());
     hub = o ? o->GetComponent<Managers>() : nullptr;
     pool = hub ? hub->ObjectPool() : nullptr;

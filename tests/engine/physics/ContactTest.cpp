@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "PhysicsFixture.h"
+#include "engine/math/Rotation.h"
 
 namespace tb::testing {
 namespace {
@@ -277,6 +279,30 @@ struct Disabler : Component {
   Handle<Collider> victim;
   void OnTriggerEnter(Collider&) override { victim->set_enabled(false); }
 };
+
+// A small part dropped inside a bigger one turned the same way: the pair
+// separates through a face and neither pose ever takes a NaN.
+TEST_F(ContactTest, NestedBoxesTurnedAlikeSeparateWithFinitePoses) {
+  for (int degrees = 5; degrees < 360; degrees += 25) {
+    SCOPED_TRACE(degrees);
+    const Quat turn = AngleAxis(static_cast<float>(degrees), Vec3(0, 1, 0));
+    const Vec3 at(2.6f, 2.5f, -1.6f + 0.01f * static_cast<float>(degrees));
+    BoxCollider* outer = Box("outer", at, Vec3(0.6f, 0.4f, 0.25f));
+    BoxCollider* inner = Box("inner", at, Vec3(0.22f, 0.16f, 0.1f));
+    for (BoxCollider* c : {outer, inner}) {
+      c->transform()->set_rotation(turn);
+      Body(c->object(), false, false);
+    }
+    Step(3);
+    for (BoxCollider* c : {outer, inner}) {
+      const Vec3 p = c->transform()->position();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c->object()->name();
+    }
+    EXPECT_GT(glm::length(outer->transform()->position() - inner->transform()->position()), 0.1f);
+    DestroyImmediate(outer->object());
+    DestroyImmediate(inner->object());
+  }
+}
 
 TEST_F(ContactTest, HandlersThatThrowOrEndThePairDoNotBreakTheStep) {
   BoxCollider* zone = Box("zone", Vec3(0.0f), Vec3(2.0f));

@@ -1,0 +1,3 @@
+#include "level/QZAutoHideButtonBase.h"
+
+REGISTER_COMPONENT(QZAutoHideButtonBase);

@@ -1,0 +1,3 @@
+#include "services/ADManagerADMob.h"
+
+REGISTER_COMPONENT(ADManagerADMob);

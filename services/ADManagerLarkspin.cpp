@@ -1,0 +1,3 @@
+#include "services/ADManagerLarkspin.h"
+
+REGISTER_COMPONENT(ADManagerLarkspin);

@@ -1,0 +1,3 @@
+#include "services/ADManagerVendorStub.h"
+
+REGISTER_COMPONENT(ADManagerVendorStub);

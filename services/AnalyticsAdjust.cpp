@@ -1,0 +1,6 @@
+#include "services/AnalyticsAdjust.h"
+
+AnalyticsAdjust& AnalyticsAdjust::Instance() {
+  static AnalyticsAdjust instance;
+  return instance;
+}

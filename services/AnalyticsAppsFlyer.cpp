@@ -1,0 +1,6 @@
+#include "services/AnalyticsAppsFlyer.h"
+
+AnalyticsAppsFlyer& AnalyticsAppsFlyer::Instance() {
+  static AnalyticsAppsFlyer instance;
+  return instance;
+}

@@ -1,0 +1,6 @@
+#include "services/AnalyticsFacebook.h"
+
+AnalyticsFacebook& AnalyticsFacebook::Instance() {
+  static AnalyticsFacebook instance;
+  return instance;
+}

@@ -1,0 +1,3 @@
+#include "services/QZPfLocalNotification.h"
+
+REGISTER_COMPONENT(QZPfLocalNotification);

@@ -1,0 +1,3 @@
+#include "services/QZPfUIRewardADReachGoal.h"
+
+REGISTER_COMPONENT(QZPfUIRewardADReachGoal);

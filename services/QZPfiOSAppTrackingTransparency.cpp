@@ -1,0 +1,3 @@
+#include "services/QZPfiOSAppTrackingTransparency.h"
+
+REGISTER_COMPONENT(QZPfiOSAppTrackingTransparency);
