@@ -180,6 +180,37 @@ def badge_button(path, name, pos, title):
                     image("Badge", (65, 65), (50, 50), RED, active=False, children=[text("Text", (0, 0), (50, 50), "!", 34)])])])
 
 
+def offer_button(path, name, title):
+    """A slide-in offer: it waits off the right edge and slides in over its spot; its bar fills as the offer runs out."""
+    me = path + "/" + name
+    move = me + "/Move"
+    size = (260, 150)
+    return node(name, [rect((0, 0), size),
+                       {"type": "QZPfUISimpleButton", "_pivot": ref(move), "_btnNormal": ref(move + "/Normal"),
+                        "_btnDisabled": ref(move + "/Disabled"), "_textMainTitle": ref(move + "/Title"),
+                        "_textDescription2": ref(move + "/Value")},
+                       {"type": "QZAutoHideButton", "_moveObject": ref(move), "_moveOffset": [400, 0, 0],
+                        "_durationMove": 0.5, "_progressFill": ref(move + "/Bar")}],
+                [node("Move", [rect((0, 0), size)], [
+                    clickable("Normal", (0, 0), size, BLUE, me, "_OnButtonNormal"),
+                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False),
+                    node("IconAD", [rect((-90, 20), (60, 60)), {"type": "Image", "raycastTarget": False,
+                                                                 "sprite": {"asset": "Sprites/IconAD"}},
+                                    {"type": "QZADIconSelector"}]),
+                    text("Title", (30, 30), (190, 60), title, 34),
+                    text("Value", (0, -25), (240, 50), "", 38),
+                    node("Bar", [rect((0, -65), (240, 14)), {"type": "Image", "color": GOLD, "raycastTarget": False}])])])
+
+
+def offer_strip(path, name, pos, offers):
+    """The strip of reward-ad offers: one spot on the screen, its offers shown there in turn while playing."""
+    me = path + "/" + name
+    items = [{"RewardMainType": main, "RewardSubType": -1, "ButtonItem": ref(me + "/" + button)}
+             for button, main, _ in offers]
+    return node(name, [rect(pos, (260, 150)), {"type": "QZPfUIRewardTrigger", "_rewardADItems": items}],
+                [offer_button(me, button, title) for button, _, title in offers])
+
+
 def menu_root(name, components, children, backdrop=None):
     root = [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[1, 1])] + components
     kids = ([image("Backdrop", (0, 0), (1080, 1920), backdrop)] if backdrop else []) + children
@@ -212,6 +243,9 @@ def menu_playing():
         upgrade_button(r, "IncomeLevel", (-230, -780), "INCOME"),
         upgrade_button(r, "AddBlock", (230, -780), "ADD BLOCK"),
         node("TutorialMoreBlock", [rect((230, -620), (200, 200)), {"type": "TutorialOverlayBase"}]),
+        # Reward kinds by their numbers: coin pack 10401, auto tap 10301, speed up 10302.
+        offer_strip(r, "RewardOffers", (400, 110), [("CoinPack", 10401, "COINS"), ("AutoTap", 10301, "AUTO TAP"),
+                                                     ("SpeedUp", 10302, "SPEED UP")]),
     ])
 
 

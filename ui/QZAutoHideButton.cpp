@@ -27,6 +27,7 @@ void QZAutoHideButton::_SetMovingObjectPosition(float f) {
 }
 
 void QZAutoHideButton::Show() {
+  QZAutoHideButtonBase::Show();
   tb::Transform* t = _moveObject.Get();
   if (!t) return;
   t->object()->SetActive(true);
@@ -35,6 +36,7 @@ void QZAutoHideButton::Show() {
 }
 
 void QZAutoHideButton::Hide() {
+  QZAutoHideButtonBase::Hide();
   tb::Transform* t = _moveObject.Get();
   if (!t) return;
   t->object()->SetActive(true);
@@ -46,20 +48,24 @@ void QZAutoHideButton::Hide() {
 }
 
 void QZAutoHideButton::ShowImmediatly() {
+  QZAutoHideButtonBase::Show();
   _SetMovingObjectPosition(0.0f);
   if (_moveObject) _moveObject->object()->SetActive(true);
 }
 
 void QZAutoHideButton::HideImmediatly() {
+  QZAutoHideButtonBase::Hide();
   _SetMovingObjectPosition(1.0f);
   if (_moveObject) _moveObject->object()->SetActive(false);
 }
 
 void QZAutoHideButton::SetRemainedTime(float elapsed, float duration) {
+  QZAutoHideButtonBase::SetRemainedTime(elapsed, duration);
   if (_progressFill) _progressFill->set_fillAmount(duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 0.0f);
 }
 
 void QZAutoHideButton::SetButtonDescription2(const std::string& str) {
+  QZAutoHideButtonBase::SetButtonDescription2(str);
   if (_button) _button->set_Description2(str);
 }
 

@@ -5,20 +5,19 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "level/QZAutoHideButtonBase.h"
 #include "ui/QZPfUISimpleButton.h"
 
-class QZAutoHideButton : public tb::Component {
+class QZAutoHideButton : public QZAutoHideButtonBase {
  public:
-  tb::Callback<QZAutoHideButton*> OnButtonClicked;
-
   void Awake() override;
 
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
   void ShowImmediatly();
   void HideImmediatly();
-  void SetRemainedTime(float elapsed, float duration);
-  void SetButtonDescription2(const std::string& str);
+  void SetRemainedTime(float elapsed, float duration) override;
+  void SetButtonDescription2(const std::string& str) override;
   tb::Transform* moveObject() const { return _moveObject.Get(); }
   tb::Image* progressFill() const { return _progressFill.Get(); }
   const tb::Vec3& posShow() const { return _posShow; }

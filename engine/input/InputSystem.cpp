@@ -49,15 +49,16 @@ void InputSystem::Input() {
   went_down_ = went_up_ = false;
   bool transition = false;
   // Scripts are timed against the clock of this frame; 1e-9 absorbs the
-  // rounding of summed frame deltas.
-  while (!queue_.empty()) {
+  // rounding of summed frame deltas. A press or release ends the frame's
+  // input: whatever follows waits for the next frame, so the transition is
+  // seen where it happened.
+  while (!queue_.empty() && !transition) {
     Queued& q = queue_.front();
     if (q.action.kind == PointerAction::Kind::Drag) SkipDueMoves(q, now);
     const PointerAction a = Next(q);
     if (q.start + a.time > now + 1e-9) break;
     const bool is_press = a.kind == PointerAction::Kind::Down && !held_;
     const bool is_release = a.kind == PointerAction::Kind::Up && held_;
-    if ((is_press || is_release) && transition) break;  // the next frame gets it
     if (!q.keep_position) position_ = a.position;
     if (is_press) went_down_ = held_ = true;
     if (is_release) {

@@ -1,8 +1,9 @@
 // The primary pointer (first touch or left mouse button) of the running
 // engine. Tests, the input script and the automatic player queue pointer
-// actions; the Input phase of each frame applies the due ones in order,
-// at most one press or release per frame (a queued press and release land
-// in two frames), so "went down" and "went up" are never lost.
+// actions; the Input phase of each frame applies the due ones in order up to
+// and including one press or release (a queued press and release land in two
+// frames, a press and its moves too), so "went down" and "went up" are never
+// lost and happen where they were queued.
 // Read through the Input facade and by the event system.
 #pragma once
 

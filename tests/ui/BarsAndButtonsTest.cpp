@@ -218,10 +218,12 @@ TEST_F(BarsAndButtonsTest, TheAutoHideButtonSlidesAndAClickHidesItAtOnce) {
   }
   hide->Show();
   Advance(0.5);
-  QZAutoHideButton* clicked = nullptr;
-  hide->OnButtonClicked = tb::Callback<QZAutoHideButton*>([&](QZAutoHideButton* b) { clicked = b; });
+  EXPECT_TRUE(hide->IsShown());
+  QZAutoHideButtonBase* clicked = nullptr;
+  hide->OnButtonClicked = tb::Callback<QZAutoHideButtonBase*>([&](QZAutoHideButtonBase* b) { clicked = b; });
   hide->GetComponent<QZPfUISimpleButton>()->_OnButtonNormal();
   EXPECT_EQ(clicked, hide);
+  EXPECT_FALSE(hide->IsShown());
   EXPECT_FALSE(move->object()->activeSelf());
   EXPECT_EQ(move->localPosition(), tb::Vec3(400, 0, 0));
   hide->Show();

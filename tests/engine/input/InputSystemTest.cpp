@@ -34,19 +34,24 @@ TEST_F(InputSystemTest, OneTransitionPerFrame) {
   EXPECT_EQ(Input::mousePosition(), Vec3(3, 3, 0));
 }
 
-TEST_F(InputSystemTest, MovesRideAlongUntilTheNextTransition) {
+TEST_F(InputSystemTest, ATransitionEndsTheFrameWhereItHappened) {
+  input().Move({-1, 0});  // rides along up to the press
   input().Press({0, 0});
-  input().Move({5, 0});
+  input().Move({5, 0});   // waits behind the press
   input().Press({6, 0});  // already held: a move, not a transition
   input().Release({7, 0});
   input().Move({8, 0});  // waits behind the release
   engine.Step(kDt);
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  EXPECT_EQ(Input::mousePosition(), Vec3(6, 0, 0));
+  EXPECT_EQ(Input::mousePosition(), Vec3(0, 0, 0));
   engine.Step(kDt);
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), Vec3(7, 0, 0));
+  EXPECT_EQ(input().delta(), Vec2(7, 0));
+  engine.Step(kDt);
   EXPECT_EQ(Input::mousePosition(), Vec3(8, 0, 0));
+  EXPECT_TRUE(input().idle());
 }
 
 TEST_F(InputSystemTest, TouchMirrorsThePointer) {
@@ -95,11 +100,31 @@ void ExpectDrag(Engine& engine, double dt, const std::string& frames, const std:
 }
 
 TEST_F(InputSystemTest, DragPlaysStepByStepAt60) {
-  ExpectDrag(engine, 1.0 / 60, "DHHHHU-", {10, 20, 30, 40, 50, 60, 60});
+  // the first move is due with the press but waits a frame: the press lands on the start point
+  ExpectDrag(engine, 1.0 / 60, "DHHHHU-", {0, 20, 30, 40, 50, 60, 60});
 }
 
 TEST_F(InputSystemTest, DragPlaysStepByStepAt64) {
   ExpectDrag(engine, 1.0 / 64, "DHHHHHU-", {0, 10, 20, 30, 40, 50, 60, 60});
+}
+
+TEST_F(InputSystemTest, DragPressesAtItsStartAndReleasesAtItsEndAtAnyFrameRate) {
+  for (const double dt : {1.0 / 120, 1.0 / 60, 1.0 / 30, 0.05, 0.2}) {
+    SCOPED_TRACE(dt);
+    input().Play({{0, PointerAction::Kind::Drag, {3, 4}, {63, 4}, 0.1}});
+    engine.Step(dt);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vec3(3, 4, 0));
+    float last = 3;
+    for (int frame = 0; frame < 100 && !Input::GetMouseButtonUp(0); ++frame) {
+      engine.Step(dt);
+      EXPECT_GE(Input::mousePosition().x, last);  // moves only forward, never back to the start
+      last = Input::mousePosition().x;
+    }
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vec3(63, 4, 0));
+    EXPECT_TRUE(input().idle());
+  }
 }
 
 TEST_F(InputSystemTest, LongDragInOneLongFrameIsCheap) {
