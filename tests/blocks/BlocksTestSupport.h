@@ -26,27 +26,14 @@
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
+#include "tests/support/FakeEffect.h"
 
 namespace blockstest {
 
 inline constexpr double kFrame60 = 1.0 / 60.0;
 inline constexpr double kFrame64 = 1.0 / 64.0;
 
-// A pooled particle effect: records where and how it was started.
-class FakeEffect : public tb::Component, public IObjectPool, public IEffectBurst {
- public:
-  struct Started {
-    int kind;
-    tb::Vec3 position;
-    bool autoDestroy;
-    std::uint64_t frame;
-  };
-  static std::vector<Started>& Starts();
-  static int Count(int kind);
-  void StartEffect(bool autoDestroy) override;
-  int kind = 0;
-  static void Describe(tb::Fields<FakeEffect>& f) { f.Add("kind", &FakeEffect::kind); }
-};
+using testsupport::FakeEffect;
 
 // The relay of an animation's event: Fire() calls the callback its owner set.
 class FakeAnimationRelay : public tb::Component, public IAnimationEventReceiver {

@@ -15,19 +15,6 @@ REGISTER_COMPONENT(RecordingPostEvent);
 REGISTER_COMPONENT(RecordingFinishAction);
 REGISTER_COMPONENT(FakeAnimationRelay);
 
-std::vector<FakeEffect::Started>& FakeEffect::Starts() {
-  static std::vector<Started> starts;
-  return starts;
-}
-
-int FakeEffect::Count(int kind) {
-  return static_cast<int>(
-      std::count_if(Starts().begin(), Starts().end(), [kind](const Started& s) { return s.kind == kind; }));
-}
-
-void FakeEffect::StartEffect(bool autoDestroy) {
-  Starts().push_back({kind, transform()->position(), autoDestroy, tb::Time::frameCount()});
-}
 
 void RecordingPostEvent::ExecutePostEvent(QZPfBlockBuilderBase* /*blockBuilder*/, bool executeInstantly) {
   runs.push_back({executeInstantly, tb::Time::timeAsDouble()});

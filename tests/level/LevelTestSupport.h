@@ -25,6 +25,7 @@
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
+#include "tests/support/FakeEffect.h"
 
 class ControllerGame;
 
@@ -33,19 +34,7 @@ namespace leveltest {
 inline constexpr double kFrame60 = 1.0 / 60.0;
 inline constexpr double kFrame64 = 1.0 / 64.0;
 
-// A pooled particle effect: records its kind and where it was started.
-class FakeEffect : public tb::Component, public IObjectPool, public IEffectBurst {
- public:
-  struct Started {
-    int kind;
-    tb::Vec3 position;
-  };
-  static std::vector<Started>& Starts();
-  static int Count(int kind);
-  void StartEffect(bool autoDestroy) override;
-  int kind = 0;
-  static void Describe(tb::Fields<FakeEffect>& f) { f.Add("kind", &FakeEffect::kind); }
-};
+using testsupport::FakeEffect;
 
 // A task whose phases write "<label>:<phase>" to a shared log. With
 // completeOnStart +1 or -1 it reports success or failure when started; with

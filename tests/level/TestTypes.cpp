@@ -22,17 +22,6 @@ REGISTER_COMPONENT(RecordingKit);
 REGISTER_COMPONENT(RecordingChecker);
 REGISTER_COMPONENT(CountingAD);
 
-std::vector<FakeEffect::Started>& FakeEffect::Starts() {
-  static std::vector<Started> starts;
-  return starts;
-}
-
-int FakeEffect::Count(int kind) {
-  return static_cast<int>(
-      std::count_if(Starts().begin(), Starts().end(), [kind](const Started& s) { return s.kind == kind; }));
-}
-
-void FakeEffect::StartEffect(bool) { Starts().push_back({kind, transform()->position()}); }
 
 std::vector<std::string>& ScriptedTask::Log() {
   static std::vector<std::string> log;
