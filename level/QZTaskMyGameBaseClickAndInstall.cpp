@@ -97,29 +97,6 @@ void AddTutorialCount(int id) {
   }
 }
 
-const char* PlacementName(QZRewardElement::QZRewardMainType main) {
-  using M = QZRewardElement::QZRewardMainType;
-  switch (main) {
-    case M::UpgradeIncomeLevel:
-      return "UpgradeIncomeLevel";
-    case M::AddBlockPiece:
-      return "AddBlockPiece";
-    case M::BoosterAutoClick:
-      return "BoosterAutoClick";
-    case M::BoosterSpeedUp:
-      return "BoosterSpeedUp";
-    case M::CoinPack:
-      return "CoinPack";
-    case M::ThreeGemInResult:
-      return "ThreeGemInResult";
-    case M::ThreeGemInShop:
-      return "ThreeGemInShop";
-    case M::None:
-      break;
-  }
-  return "None";
-}
-
 bool TutorialsOff() { return Define::DebugIgnoreTutorial || Define::DebugADVideoCaptureMode; }
 
 // Whole seconds of a booster's time, cut toward zero.
@@ -1034,7 +1011,7 @@ void Task::_ShowRewardAD(QZRewardMainType main, QZRewardSubType sub, float value
   ADManagerBase* ad = LevelHub::Get(&Managers::AD);
   if (ad && ad->IsRewardLoaded()) {
     ad->ShowRewardVideo(
-        PlacementName(main), main, sub, value,
+        std::string(to_string(main)), main, sub, value,
         ADManagerBase::RewardCallback(this, [this](bool s, bool c, QZRewardMainType m, QZRewardSubType su, float v) {
           _OnRewardVideoComplete(s, c, m, su, v);
         }));
