@@ -1,4 +1,5 @@
-// The interface bases the showroom scene carries until the interface lands.
+// The showroom's interface bases, registered for tests that stand in for the
+// interface; the scene carries the working classes (the content check holds it).
 #include "engine/core/TypeRegistry.h"
 #include "level/QZPfUIMoneyBase.h"
 #include "level/QZPfUIProgressBarExBase.h"

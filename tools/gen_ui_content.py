@@ -302,6 +302,31 @@ def menu_fail():
     ], backdrop=DARK)
 
 
+def progress_bar_ex(path, name, pos, size):
+    """A bar filled by one image, with its text over it."""
+    me = path + "/" + name
+    return node(name, [rect(pos, size), {"type": "Image", "color": DARK, "raycastTarget": False},
+                       {"type": "QZPfUIProgressBarEx", "_pivot": ref(me), "_imageFill": ref(me + "/Fill"),
+                        "_textCustom": ref(me + "/Text"), "_showCustomText": True}], [
+        node("Fill", [rect((0, 0), size), {"type": "Image", "color": GOLD, "raycastTarget": False, "imageType": 3,
+                                           "fillMethod": 0, "fillAmount": 0}]),
+        node("Text", [rect((0, 0), size), {"type": "RichText", "text": "", "fontSize": 40, "alignment": 4,
+                                           "color": WHITE, "raycastTarget": False}])])
+
+
+def menu_showroom():
+    r = "QZPfUIMenuShowroom"
+    return menu_root(r, [], [
+        simple_button(r, "ButtonBack", (-430, 860), (160, 120), "BACK", GRAY),
+        counter(r, "Money", (300, 860), "EffectCoin", with_add=False),
+        progress_bar_ex(r, "GalleryIncome", (0, 700), (700, 60)),
+        simple_button(r, "ButtonGalleryIncome", (0, 580), (360, 120), "0%"),
+        text("TextBlockIndex", (0, -700), (400, 100), "", 48),
+        simple_button(r, "ButtonNavPrev", (-420, -700), (160, 160), "<", BLUE),
+        simple_button(r, "ButtonNavNext", (420, -700), (160, 160), ">", BLUE),
+    ])
+
+
 def write(name, tree):
     os.makedirs(ROOT, exist_ok=True)
     with open(os.path.join(ROOT, name + ".json"), "w") as f:
@@ -314,3 +339,4 @@ if __name__ == "__main__":
     write("QZPfUIMenuMain", menu_main())
     write("QZPfUIMenuPlayResultSuccess", menu_success())
     write("QZPfUIMenuPlayResultFail", menu_fail())
+    write("QZPfUIMenuShowroom", menu_showroom())

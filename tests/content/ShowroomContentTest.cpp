@@ -25,7 +25,7 @@ TEST(ShowroomContent, EveryFigureOnTheCarouselAndTheCoinBurst) {
   engine.StepFrames(2, 1.0 / 60);
   auto* showroom = engine.FindObjectOfType<ControllerShowRoom>();
   ASSERT_NE(showroom, nullptr);
-  auto* next = engine.Find("Canvas/ButtonNavNext")->GetComponent<QZPfUISimpleButtonBase>();
+  auto* next = engine.Find("Canvas/MenuShowroom/ButtonNavNext")->GetComponent<QZPfUISimpleButtonBase>();
 
   for (const DescriptorElement::QZBlockType type : DescriptorElement::GetAllBlockTypes()) {
     const QZPfShowroomBlockItem* item = showroom->ItemCurrent();

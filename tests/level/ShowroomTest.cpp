@@ -12,6 +12,8 @@
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "foundation/Define.h"
 #include "foundation/GameEvent.h"
 #include "foundation/GameState.h"
@@ -137,7 +139,7 @@ class ShowroomTest : public LevelTest {
   ArchiveManager& Archive() { return *hub->Archive(); }
   CountingAD& AD() { return *dynamic_cast<CountingAD*>(hub->AD()); }
   QZPfUISimpleButtonBase* Button(const char* name) const {
-    return engine->Find(std::string("Canvas/") + name)->GetComponent<QZPfUISimpleButtonBase>();
+    return engine->Find(std::string("Canvas/MenuShowroom/") + name)->GetComponent<QZPfUISimpleButtonBase>();
   }
   void Press(const char* name) { Button(name)->OnButtonClicked(); }
   // Presses a navigation button and steps until its move has ended.
@@ -152,7 +154,7 @@ class ShowroomTest : public LevelTest {
     return item->Block()->BaseBlockParts()[0]->GetComponent<tb::Animator>()->speed;
   }
   std::string IndexText() const {
-    tb::SceneObject* text = engine->Find("Canvas/TextBlockIndex");
+    tb::SceneObject* text = engine->Find("Canvas/MenuShowroom/TextBlockIndex");
     return text ? text->GetComponent<tb::Text>()->text() : "(hidden)";
   }
   int Figures() const { return static_cast<int>(engine->FindObjectsOfType<QZPfBlockBuilderBase>().size()); }
@@ -349,11 +351,11 @@ TEST_F(ShowroomTest, ASwipeTurnsTheCurrentFigure) {
 
 TEST_F(ShowroomTest, TheGalleryIncomeIsShownAndRefreshedOnceASecond) {
   ASSERT_NE(OpenEarning({BlockType::Bear}, 120), nullptr);  // 1 a second for one figure; at most 600
-  auto* bar = engine->Find("Canvas/GalleryIncome")->GetComponent<QZPfUIProgressBarExBase>();
+  auto* bar = engine->Find("Canvas/MenuShowroom/GalleryIncome")->GetComponent<QZPfUIProgressBarExBase>();
   EXPECT_FLOAT_EQ(bar->Value(), 0.2f);
   EXPECT_EQ(bar->CustomText(), "120");
   EXPECT_EQ(Button("ButtonGalleryIncome")->MainTitle(), "20.0 %");
-  EXPECT_FLOAT_EQ(engine->Find("Canvas/Money")->GetComponent<QZPfUIMoneyBase>()->Money(), 50.0f);
+  EXPECT_FLOAT_EQ(engine->Find("Canvas/MenuShowroom/Money")->GetComponent<QZPfUIMoneyBase>()->Money(), 50.0f);
 
   data.AdvanceSeconds(60);
   Step(62);  // just short of a second of game time since the start
@@ -397,14 +399,14 @@ TEST_F(ShowroomTest, AClaimPaysTheIncomeSavesBothFilesAndResetsIt) {
 
   EXPECT_FLOAT_EQ(Archive().Items().Money(), 50.0f + 150.0f);
   EXPECT_EQ(broadcasts, std::vector<float>{200.0f});
-  EXPECT_FLOAT_EQ(engine->Find("Canvas/Money")->GetComponent<QZPfUIMoneyBase>()->Money(), 200.0f);
+  EXPECT_FLOAT_EQ(engine->Find("Canvas/MenuShowroom/Money")->GetComponent<QZPfUIMoneyBase>()->Money(), 200.0f);
   ASSERT_EQ(RecordingCoins::shown.size(), 1u);
   EXPECT_FLOAT_EQ(RecordingCoins::shown[0].money, 150.0f);
   EXPECT_FLOAT_EQ(RecordingCoins::shown[0].durationMove, 1.0f);
   EXPECT_FLOAT_EQ(RecordingCoins::shown[0].durationText, 2.0f);
   EXPECT_TRUE(RecordingCoins::shown[0].text);
   EXPECT_EQ(Archive().GalleryIncome().GetTotalGalleryIncome(), 0.0f);
-  EXPECT_EQ(engine->Find("Canvas/GalleryIncome")->GetComponent<QZPfUIProgressBarExBase>()->Value(), 0.0f);
+  EXPECT_EQ(engine->Find("Canvas/MenuShowroom/GalleryIncome")->GetComponent<QZPfUIProgressBarExBase>()->Value(), 0.0f);
   EXPECT_EQ(showroom->WindowGalleryIncomeClaim(), nullptr);
 
   ArchiveItems items;
@@ -552,6 +554,31 @@ TEST_F(ShowroomTest, BackLoadsThePlaySceneAtTheNextFrame) {
   EXPECT_EQ(engine->sceneName(), "scene_play");
   EXPECT_EQ(engine->FindObjectOfType<ControllerShowRoom>(), nullptr);
   EXPECT_EQ(engine->FindObjectsOfType<Managers>().size(), 1u);
+}
+
+// A player reaches the buttons only through the pointer: each answers a tap
+// on its shown face at its place on the screen, and back leads out.
+TEST_F(ShowroomTest, TheButtonsAnswerTapsOnTheScreen) {
+  ASSERT_NE(OpenEarning({BlockType::Bear}, 120), nullptr);
+  auto tap = [&](const char* name) {
+    tb::Button* face = nullptr;
+    for (tb::Button* b : Button(name)->object()->GetComponentsInChildren<tb::Button>())
+      if (b->IsInteractable()) face = b;
+    ASSERT_NE(face, nullptr) << name << " shows no face that takes a tap";
+    const tb::Vec3 at = face->transform()->position();
+    engine->System<tb::InputSystem>().Tap(tb::Vec2(at.x, at.y));
+    Step(3);
+  };
+  tap("ButtonNavNext");
+  Step(33);
+  EXPECT_EQ(showroom->CurrentBlockItem(), 1);
+  tap("ButtonNavPrev");
+  Step(33);
+  EXPECT_EQ(showroom->CurrentBlockItem(), 0);
+  tap("ButtonGalleryIncome");
+  EXPECT_NE(showroom->WindowGalleryIncomeClaim(), nullptr);
+  tap("ButtonBack");
+  EXPECT_EQ(engine->sceneName(), "scene_play");
 }
 
 TEST_F(ShowroomTest, AMissingReferenceStopsTheSetUpWithAnError) {
