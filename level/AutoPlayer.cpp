@@ -21,14 +21,18 @@
 #include "foundation/UmbNumberBalancing.h"
 #include "foundation/UtilCollisionDelegator.h"
 #include "level/ControllerGame.h"
+#include "level/ControllerShowRoom.h"
 #include "level/ControllerUI.h"
 #include "level/QZInstallByDragAndDrop.h"
 #include "level/QZLevelMapBase.h"
 #include "level/QZPfEnvironmentBase.h"
 #include "level/QZPfUIPopupMiddleBonusBase.h"
+#include "level/QZPfUIShowOfflineEarningBase.h"
+#include "level/QZPfUISimpleButtonBase.h"
 #include "level/QZPfUITutorialReverseMaskBase.h"
 #include "managers/LevelManager.h"
 #include "managers/Managers.h"
+#include "managers/QZSceneManager.h"
 
 namespace {
 
@@ -104,6 +108,18 @@ std::optional<tb::Vec3> VisiblePoint(const tb::Camera& camera, const QZBlockPart
   return std::nullopt;
 }
 
+// Taps the claim of the first popup of the kind that shows one; false when none does.
+template <class Popup>
+bool TapClaim(tb::Engine& engine) {
+  for (const Popup* popup : engine.FindObjectsOfType<Popup>()) {
+    tb::Vec3 claim;
+    if (!popup->GetClaimScreenPosition(claim)) continue;
+    engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
+    return true;
+  }
+  return false;
+}
+
 std::string Point(const tb::Vec3& p) {
   char text[64];
   std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
@@ -175,6 +191,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   ControllerGame* controller = UmbGlobal::GetControllerGame();
   QZLevelMapBase* level = controller ? controller->CurrentLevel() : nullptr;
   if (level && level != _level.Get()) _BeginLevel(engine, level);
+  if (level) _showroomSince = -1;
   if (level && !_reported && GameState::gameState == GameState::State::PassLevel) {
     _EndLevel(engine);
     if (done()) return;
@@ -184,7 +201,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   if (now - _lastProgress >= _options.stuckSeconds) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.0f", _options.stuckSeconds);
-    _stuckReason = _Context() + ": no progress for " + seconds + " s, waiting for " + _waiting;
+    _stuckReason = _Context(engine) + ": no progress for " + seconds + " s, waiting for " + _waiting;
     return;
   }
   if (!engine.System<tb::InputSystem>().idle()) return;
@@ -202,14 +219,14 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     _nextAction = now + _options.actionPause;
     return;
   }
-  // A middle bonus waits for its claim.
-  for (const QZPfUIPopupMiddleBonusBase* popup : engine.FindObjectsOfType<QZPfUIPopupMiddleBonusBase>()) {
-    tb::Vec3 claim;
-    if (!popup->GetClaimScreenPosition(claim)) continue;
-    engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
+  // A middle bonus, and a claim window of offline or showroom income, wait for their claim.
+  if (TapClaim<QZPfUIPopupMiddleBonusBase>(engine) || TapClaim<QZPfUIShowOfflineEarningBase>(engine)) {
     _nextAction = now + _options.actionPause;
     return;
   }
+  if (!controller)
+    if (const ControllerShowRoom* showroom = engine.FindObjectOfType<ControllerShowRoom>())
+      return _VisitShowroom(engine, *showroom, now);
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
   // An ad on screen holds the game; the player waits for it to close.
@@ -220,9 +237,16 @@ void AutoPlayer::Frame(tb::Engine& engine) {
 void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
   _level = level;
   _field = level->object()->GetComponentInChildren<QZPfEnvironmentBase>();
-  _current = {};
   Managers* hub = Managers::Instance();
-  _current.level = hub && hub->Level() ? hub->Level()->GetCurrentVirtualLevelIndex() + 1 : 0;
+  const int number = hub && hub->Level() ? hub->Level()->GetCurrentVirtualLevelIndex() + 1 : 0;
+  const bool resumed = _visitedShowroom && !_reported && number == _current.level;
+  _visitedShowroom = false;
+  _copiesSeen = -1;
+  _pendingMergeSpot = -1;
+  _lastCopies = 0;
+  if (resumed) return;
+  _current = {};
+  _current.level = number;
   if (_field) _current.figure = std::string(DescriptorElement::BlockNameOf(_field->GetCurrentBlockType()));
   if (_current.figure.empty()) _current.figure = "-";
   _adsAtStart = AdsShown();
@@ -230,13 +254,24 @@ void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
   _startTime = engine.time().time;
   _startFrame = engine.time().frame;
   _lastProgress = engine.time().unscaled_time;
-  _copiesSeen = -1;
-  _pendingMergeSpot = -1;
   if (ArchiveManager* archive = Archive()) {
     _lastCreated = archive->Status().NumberOfBlockPieceCreated;
     _lastOpened = archive->Status().OpenedBlockPartCount;
   }
-  _lastCopies = 0;
+}
+
+// A player led to the showroom looks at it for a moment, then taps back.
+void AutoPlayer::_VisitShowroom(tb::Engine& engine, const ControllerShowRoom& showroom, double now) {
+  if (_showroomSince < 0) _showroomSince = now;
+  _visitedShowroom = true;
+  _Wait("the showroom's back button");
+  if (now - _showroomSince < _options.showroomLook) return;
+  const QZPfUISimpleButtonBase* back = showroom.BackButton();
+  const tb::Button* face = back ? ShownButton(*back->object(), back->object()->name(), "_OnButtonNormal") : nullptr;
+  if (!face) return;
+  const tb::Vec3 at = face->transform()->position();
+  engine.System<tb::InputSystem>().Tap(tb::Vec2(at.x, at.y));
+  _nextAction = now + _options.actionPause;
 }
 
 void AutoPlayer::_EndLevel(tb::Engine& engine) {
@@ -454,12 +489,21 @@ void AutoPlayer::_FinishDrag(tb::Engine& engine) {
   _dragging = false;
 }
 
-std::string AutoPlayer::_Context() const {
+std::string AutoPlayer::_Context(const tb::Engine& engine) const {
   std::string text =
       "level " + std::to_string(_current.level) + " (" + (_current.figure.empty() ? "-" : _current.figure) + ")";
   const QZPfEnvironmentBase* field = _field.Get();
   ArchiveManager* archive = Archive();
-  if (!field || !archive || !field->MergeBoard()) return text;
+  if (!field || !field->MergeBoard()) {
+    const ControllerGame* controller = UmbGlobal::GetControllerGame();
+    const ControllerUI* ui = controller ? controller->UI() : nullptr;
+    const std::string screen = ui ? std::string(ControllerUI::ModeName(ui->GetCurrentUIMode()))
+                               : engine.sceneName() == QZSceneManager::_scene_showroom ? "showroom"
+                                                                                       : "-";
+    text += ", scene " + engine.sceneName() + ", screen " + screen;
+    return archive ? text + ", money " + Money(archive->Items().Money()) : text;
+  }
+  if (!archive) return text;
   text += ", step " + std::to_string(archive->Status().OpenedBlockPartCount + 1) + " of " +
           std::to_string(field->GetTotalBlockPartCount());
   if (const ArchiveStatus::PieceNeeds* needs = field->GetBlockPartGoal())

@@ -2,7 +2,9 @@
 // platform's pointer only (taps on the figure, drags of board pieces and of
 // part copies between the screen points the camera projects), plus the HUD
 // buttons it presses (buy a piece, upgrade income when that is the better
-// buy, continue after a cleared level), all pressed in Press. The frame loop
+// buy, continue after a cleared level), all pressed in Press, and answers
+// tutorial masks, bonus and claim windows; when a mask leads it to the
+// showroom it looks for a moment and goes back. The frame loop
 // calls Frame once before every engine step; it reads what a screen shows
 // and queues at most one action. It keeps one result per cleared level and
 // stops when the levels asked for are cleared or a level has made no
@@ -20,6 +22,7 @@
 #include "engine/math/Euler.h"
 #include "level/BoardPlan.h"
 
+class ControllerShowRoom;
 class QZLevelMapBase;
 class QZPfEnvironmentBase;
 class QZInstallByDragAndDrop;
@@ -38,6 +41,7 @@ class AutoPlayer {
     double dragSeconds = 0.3;
     double releaseHold = 0.1;   // over the target before letting go
     double buttonSettle = 0.4;  // a HUD button's tap and click effect, before its action
+    double showroomLook = 2.0;  // in the showroom before going back
   };
   struct LevelResult {
     int level = 0;  // 1 for the first level of the sequence
@@ -74,6 +78,7 @@ class AutoPlayer {
   void _BeginLevel(tb::Engine& engine, QZLevelMapBase* level);
   void _EndLevel(tb::Engine& engine);
   void _CountProgress(double now);
+  void _VisitShowroom(tb::Engine& engine, const ControllerShowRoom& showroom, double now);
   void _Think(tb::Engine& engine, QZLevelMapBase& level, double now);
   // Copies waiting: drags the first one home.
   void _InstallCopy(tb::Engine& engine, QZInstallByDragAndDrop& installer, double now);
@@ -86,8 +91,9 @@ class AutoPlayer {
   void _DragScreen(tb::Engine& engine, const tb::Vec3& from, const tb::Vec3& to, double now);
   void _FinishDrag(tb::Engine& engine);
   void _Wait(std::string what) { _waiting = std::move(what); }
-  // The level, step, goal and board the player sees, for the stuck report.
-  std::string _Context() const;
+  // The level, step, goal, board and money the player sees, for the stuck
+  // report; without a play field the scene and screen in place of step, goal and board.
+  std::string _Context(const tb::Engine& engine) const;
 
   Options _options;
   std::pair<int, int> _adsAtStart{0, 0};  // ads shown before the level
@@ -96,6 +102,8 @@ class AutoPlayer {
   tb::Handle<QZLevelMapBase> _level;
   tb::Handle<QZPfEnvironmentBase> _field;
   bool _reported = false;
+  double _showroomSince = -1;     // the showroom's first frame; -1 outside it
+  bool _visitedShowroom = false;  // the level goes on when the play scene loads it again
   double _startTime = 0;
   std::uint64_t _startFrame = 0;
   double _lastProgress = 0;

@@ -147,6 +147,7 @@ QZPfShowroomBlockItem* ControllerShowRoom::ItemCurrent() const { return _itemCur
 QZPfShowroomBlockItem* ControllerShowRoom::ItemPrev() const { return _itemPrev.Get(); }
 QZPfShowroomBlockItem* ControllerShowRoom::ItemNext() const { return _itemNext.Get(); }
 QZPfShowroomBlockItem* ControllerShowRoom::ItemCommingSoon() const { return _itemCommingSoon.Get(); }
+QZPfUISimpleButtonBase* ControllerShowRoom::BackButton() const { return _btnBack.Get(); }
 QZPfUIShowOfflineEarningBase* ControllerShowRoom::WindowGalleryIncomeClaim() const {
   return _windowGalleryIncomeClaim.Get();
 }

@@ -55,6 +55,7 @@ class ControllerShowRoom : public tb::Component {
   QZPfShowroomBlockItem* ItemNext() const;
   QZPfShowroomBlockItem* ItemCommingSoon() const;
   QZPfUIShowOfflineEarningBase* WindowGalleryIncomeClaim() const;
+  QZPfUISimpleButtonBase* BackButton() const;
 
   static void Describe(tb::Fields<ControllerShowRoom>& f);
 

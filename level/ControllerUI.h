@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/math/Ease.h"
@@ -32,6 +33,8 @@ class ControllerUI : public tb::Component {
   tb::SceneObject* PushUIMode(UIMode mode, float duration = 0.0f);
   void PopupUIMode() { _switch.Pop(); }
   UIMode GetCurrentUIMode() const { return _switch.Current(UIMode::None); }
+  // "None", "Main", "Playing", "PlayResultSuccess" or "PlayResultFail".
+  static std::string_view ModeName(UIMode mode);
   // Hands the controller to the four menus.
   void SetController(ControllerGame* c);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/math/VectorTypes.h"
 #include "managers/IObjectPool.h"
 
 class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
@@ -15,6 +16,8 @@ class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
   virtual void set_Money(float value) { _money = value; }
   virtual void ShowUI(bool /*show*/, bool /*withEffect*/) {}
   virtual void SetProgressTargetTime(float /*targetTime*/, float /*maxTime*/) {}
+  // Where its collect button is on the screen, while it takes a tap.
+  virtual bool GetClaimScreenPosition(tb::Vec3& /*position*/) const { return false; }
 
   tb::Callback<> OnButtonClaim;
   tb::Callback<> OnButtonExit;

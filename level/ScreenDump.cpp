@@ -38,22 +38,6 @@ std::string_view NameOf(GameState::State state) {
   return "";
 }
 
-std::string_view NameOf(ControllerUI::UIMode mode) {
-  switch (mode) {
-    case ControllerUI::UIMode::None:
-      return "None";
-    case ControllerUI::UIMode::Main:
-      return "Main";
-    case ControllerUI::UIMode::Playing:
-      return "Playing";
-    case ControllerUI::UIMode::PlayResultSuccess:
-      return "PlayResultSuccess";
-    case ControllerUI::UIMode::PlayResultFail:
-      return "PlayResultFail";
-  }
-  return "";
-}
-
 // A figure by its catalogue name; null for none.
 tb::Json BlockName(DescriptorElement::QZBlockType type) {
   const std::string_view name = DescriptorElement::BlockNameOf(type);
@@ -163,7 +147,7 @@ tb::Json ScreenDump::Capture(tb::Engine& engine) {
   return {{"scene", engine.sceneName()},
           {"frame", engine.time().frame},
           {"time", engine.time().time},
-          {"uiMode", ui ? tb::Json(NameOf(ui->GetCurrentUIMode())) : tb::Json(nullptr)},
+          {"uiMode", ui ? tb::Json(ControllerUI::ModeName(ui->GetCurrentUIMode())) : tb::Json(nullptr)},
           {"gameState", GameStateValues()},
           {"level", level},
           {"objects", objects},

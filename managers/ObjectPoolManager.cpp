@@ -89,7 +89,8 @@ void ObjectPoolManager::_Park(tb::Component* o, IObjectPool* hooks, PrefabKind k
   if (_idle.contains(_KeyOf(target))) return;
   if (hooks && hooks->IsObjectUsing()) return;
   if (hooks) hooks->ObjectReturned();
-  if (!target->alive()) return;  // the hook destroyed it
+  // The hook destroyed it, or it goes with its scene (a routine cancelled on the way returns it).
+  if (!target->alive() || target->destroyQueued()) return;
   target->SetActive(false);
   target->SetParent(object(), true);
   _pools[kind].push_back(target);

@@ -105,3 +105,10 @@ void QZPfUIShowOfflineEarning::_UpdateIndicator(float factor, float time) {
   }
   if (tb::RichText* label = _indicatorCurrentTime.Get()) label->set_text(gameui::TimeSpanText(time));
 }
+
+bool QZPfUIShowOfflineEarning::GetClaimScreenPosition(tb::Vec3& position) const {
+  const tb::Button* claim = _btnClaim.Get();
+  if (!claim || !claim->IsInteractable()) return false;
+  position = claim->transform()->position();
+  return true;
+}

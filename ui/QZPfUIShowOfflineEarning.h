@@ -16,6 +16,7 @@ class QZPfUIShowOfflineEarning : public QZPfUIShowOfflineEarningBase {
   // A maximum of 0 or less becomes 0.01 s.
   void SetProgressTargetTime(float targetTime, float maxTime) override;
   void ShowUI(bool bShow, bool withEffect) override;
+  bool GetClaimScreenPosition(tb::Vec3& position) const override;
   void Cleanup();
 
   void ObjectPopuped() override { Cleanup(); }

@@ -3,6 +3,7 @@
 // have an action, and gives up naming what it waited for.
 #include <gtest/gtest.h>
 
+#include "foundation/Define.h"
 #include "foundation/GameState.h"
 #include "level/AutoPlayer.h"
 #include "level/ControllerGame.h"
@@ -81,6 +82,49 @@ TEST_F(AutoPlayerTest, GivesUpNamingWhatItWaitedFor) {
   const std::string tail = ": no progress for 2 s, waiting for an action on the add-piece button";
   EXPECT_EQ(reason.substr(reason.size() - std::min(reason.size(), tail.size())), tail) << reason;
   EXPECT_TRUE(player.results().empty());
+}
+
+// Led to the showroom by its tutorial, the player answers the claim tutorial
+// and window there, looks, taps back and plays the same level on.
+TEST_F(AutoPlayerTest, VisitsTheShowroomWhenTheTutorialLeadsThereAndComesBack) {
+  ArchiveManager& archive = *hub->Archive();
+  archive.Items().AddBlock(DescriptorElement::QZBlockType::Dog);
+  archive.GalleryIncome().AddGalleryIncomeEarningBlock(DescriptorElement::QZBlockType::Dog);
+  data.AdvanceSeconds(400);  // the claim notification's 300 s have passed
+  AutoPlayer::Options options;
+  options.levels = 1;
+  AutoPlayer player(options);
+  int showroomFrames = 0;
+  for (int i = 0; i < 60 * 600 && !player.done(); ++i) {
+    player.Frame(*engine);
+    Step(1, kFrame60);
+    showroomFrames += engine->sceneName() == "scene_showroom" ? 1 : 0;
+  }
+  EXPECT_GE(showroomFrames, 60 * 2) << "it looks for 2 s";
+  EXPECT_LT(showroomFrames, 60 * 5);
+  EXPECT_EQ(archive.Tutorial().GetTutorialShowCountForTutorialID(Define::TutorialIDShowRoomButton), 1);
+  EXPECT_EQ(archive.Tutorial().GetTutorialShowCountForTutorialID(Define::TutorialIDShowRoomIncomeClaim), 1);
+  EXPECT_FLOAT_EQ(archive.GalleryIncome().GetTotalGalleryIncome(), 0.0f) << "the income was claimed";
+  ASSERT_EQ(player.results().size(), 1u) << player.stuckReason();
+  EXPECT_EQ(player.results()[0].level, 1);
+  EXPECT_EQ(player.results()[0].parts, 12) << "the level's count goes on across the visit";
+  EXPECT_GT(player.results()[0].seconds, showroomFrames * kFrame60);
+}
+
+// Without a play field the report names the scene and screen it waits in.
+TEST_F(AutoPlayerTest, GivesUpInTheShowroomNamingSceneAndScreen) {
+  AutoPlayer::Options options;
+  options.stuckSeconds = 2;
+  options.showroomLook = 10;
+  AutoPlayer player(options);
+  Play(player, 1);
+  ASSERT_TRUE(engine->LoadSceneNow("scene_showroom"));
+  Play(player, 200);
+  ASSERT_TRUE(player.stuck());
+  const std::string& reason = player.stuckReason();
+  EXPECT_EQ(reason.rfind("level 1 (Bear), scene scene_showroom, screen showroom, money ", 0), 0u) << reason;
+  const std::string tail = ": no progress for 2 s, waiting for the showroom's back button";
+  EXPECT_EQ(reason.substr(reason.size() - std::min(reason.size(), tail.size())), tail) << reason;
 }
 
 TEST(AutoPlayerLineTest, OneLinePerClearedLevel) {

@@ -208,6 +208,26 @@ TEST_F(ObjectPoolTest, IdleObjectsSurviveASceneLoadAndOutObjectsGoWithTheirScene
   EXPECT_EQ(PopCoin(), idle);
 }
 
+// An effect whose routine the scene's end cancels returns itself while it is destroyed.
+class ReturnsOnDestroy : public FakePooled {
+ public:
+  static inline ObjectPoolManager* pool = nullptr;
+  void OnDestroy() override { pool->ReturnCoin(this); }
+};
+REGISTER_COMPONENT(ReturnsOnDestroy);
+
+TEST_F(ObjectPoolTest, AnObjectReturnedWhileItsSceneGoesIsLeftToGo) {
+  content.Write("Prefabs/Element/QZPfCoin", R"({"name": "Coin", "components": [{"type": "ReturnsOnDestroy"}]})");
+  content.Write("Scenes/next", R"({"objects": [{"name": "Other"}]})");
+  ReturnsOnDestroy::pool = pool;
+  ASSERT_NE(pool->PopupCoin<ReturnsOnDestroy>(nullptr), nullptr);
+  tb::LogCapture log;
+  engine->LoadScene("next");
+  Step();
+  EXPECT_EQ(log.Count(tb::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].text);
+  EXPECT_EQ(pool->IdleCount(Kind::QZPfCoin), 0);
+}
+
 TEST_F(ObjectPoolTest, KeyedPopsAndReturns) {
   tb::LogCapture log;
   EXPECT_EQ(pool->PopupBlockPiece<FakeBlockPiece>(PieceType::None, nullptr), nullptr);
