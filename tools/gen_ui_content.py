@@ -180,6 +180,20 @@ def badge_button(path, name, pos, title):
                     image("Badge", (65, 65), (50, 50), RED, active=False, children=[text("Text", (0, 0), (50, 50), "!", 34)])])])
 
 
+def tap_hint(path, name, pos):
+    """A tapping hand: two sprites in turn."""
+    me = path + "/" + name
+    hand = me + "/Pivot/Hand"
+    return node(name, [rect(pos, (200, 200)),
+                       {"type": "QZPfUITutorialTap", "_pivotMove": ref(me + "/Pivot"), "_spriteAnimation": ref(hand)}],
+                [node("Pivot", [rect((0, 0), (0, 0))], [
+                    node("Hand", [rect((60, -60), (160, 160)),
+                                  {"type": "Image", "sprite": {"asset": "Sprites/EffectHandUp"}, "raycastTarget": False},
+                                  {"type": "QZUISpriteAnimation", "_imageSprite": ref(hand),
+                                   "_sprites": [{"asset": "Sprites/EffectHandUp"}, {"asset": "Sprites/EffectHandDown"}],
+                                   "_duration": 0.2, "_pauseTimeIteration": 0.3, "_useUnscaleTime": True}])])])
+
+
 def offer_button(path, name, title):
     """A slide-in offer: it waits off the right edge and slides in over its spot; its bar fills as the offer runs out."""
     me = path + "/" + name
@@ -242,7 +256,7 @@ def menu_playing():
         booster_button(r, "BoosterSpeedUp", (-430, 20), "SPEED UP"),
         upgrade_button(r, "IncomeLevel", (-230, -780), "INCOME"),
         upgrade_button(r, "AddBlock", (230, -780), "ADD BLOCK"),
-        node("TutorialMoreBlock", [rect((230, -620), (200, 200)), {"type": "TutorialOverlayBase"}]),
+        tap_hint(r, "TutorialMoreBlock", (230, -620)),
         # Reward kinds by their numbers: coin pack 10401, auto tap 10301, speed up 10302.
         offer_strip(r, "RewardOffers", (400, 110), [("CoinPack", 10401, "COINS"), ("AutoTap", 10301, "AUTO TAP"),
                                                      ("SpeedUp", 10302, "SPEED UP")]),
