@@ -57,13 +57,16 @@ def image(name, pos, size, color=WHITE, sprite=None, raycast=False, active=True,
     return node(name, [rect(pos, size), img], children, active)
 
 
-def clickable(name, pos, size, color, target, method, children=(), active=True, sprite=None):
-    """An image that takes the pointer and a button bound to `method` on `target`."""
+def clickable(name, pos, size, color, target, method, children=(), active=True, sprite=None, interactable=True):
+    """An image that takes the pointer and a button bound to `method` on `target`. A face that does
+    nothing (disabled, not enough, maximum) takes no clicks."""
     img = {"type": "Image", "color": color}
     if sprite:
         img["sprite"] = {"asset": "Sprites/" + sprite}
-    return node(name, [rect(pos, size), img,
-                       {"type": "Button", "onClick": [{"target": ref(target), "method": method}]}], children, active)
+    button = {"type": "Button", "onClick": [{"target": ref(target), "method": method}]}
+    if not interactable:
+        button["interactable"] = False
+    return node(name, [rect(pos, size), img, button], children, active)
 
 
 def scale_fx(duration=0.1):
@@ -80,7 +83,7 @@ def simple_button(path, name, pos, size, title, color=GREEN):
                        scale_fx()],
                 [node("Pivot", [rect((0, 0), size)], [
                     clickable("Normal", (0, 0), size, color, me, "_OnButtonNormal"),
-                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False),
+                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False, interactable=False),
                     text("Title", (0, 0), size, title, 56)])])
 
 
@@ -94,27 +97,32 @@ def counter(path, name, pos, sprite, with_add=True):
     return node(name, [rect(pos, (360, 100)), comp], [image("Back", (20, 0), (360, 90), DARK)] + children)
 
 
-def progress_level(path, name, pos, slots=3):
+def progress_level(path, name, pos, slots=3, width=700, tappable=True):
+    """The level bar: a slider and its slots, the last at the bar's right end. On a screen where nobody
+    hears a slot's click, the slots take none."""
     me = path + "/" + name
+    half = width // 2
     slot_nodes = []
     for i in range(slots):
         s = "%s/Row/Slot%d" % (me, i)
+        button = {"type": "Button", "onClick": [{"target": ref(s), "method": "_OnButtonClicked"}]}
+        if not tappable:
+            button["interactable"] = False
         slot_nodes.append(node("Slot%d" % i, [
             rect((0, 0), (90, 90), anchorMin=[0, 0.5], anchorMax=[0, 0.5]),
-            {"type": "Image", "color": WHITE},
-            {"type": "Button", "onClick": [{"target": ref(s), "method": "_OnButtonClicked"}]},
+            {"type": "Image", "color": WHITE}, button,
             {"type": "QZProgressLevelItem", "_imageIcon": ref(s + "/Icon")}],
             [image("Icon", (0, 0), (72, 72))]))
-    return node(name, [rect(pos, (700, 120)),
+    return node(name, [rect(pos, (width, 120)),
                        {"type": "QZProgressLevel", "_layoutArrange": ref(me + "/Row"), "_slider": ref(me + "/Slider"),
                         "_gemIcon": ref(me + "/GemIcon")}], [
-        node("Slider", [rect((0, 0), (700, 36)), {"type": "Slider", "fillRect": ref(me + "/Slider/Fill")}],
-             [image("Back", (0, 0), (700, 36), DARK),
+        node("Slider", [rect((0, 0), (width, 36)), {"type": "Slider", "fillRect": ref(me + "/Slider/Fill")}],
+             [image("Back", (0, 0), (width, 36), DARK),
               node("Fill", [rect((0, 0), (0, 0), anchorMin=[0, 0], anchorMax=[0, 1]),
                             {"type": "Image", "color": GREEN, "raycastTarget": False}])]),
         # The arrangement places slots from its pivot, so the row's pivot is its left edge, on the bar's.
-        node("Row", [rect((-350, 0), (700, 120), pivot=[0, 0.5]), {"type": "QZUILayoutArrange"}], slot_nodes),
-        image("GemIcon", (250, 60), (60, 60), sprite="EffectGem")])
+        node("Row", [rect((-half, 0), (width, 120), pivot=[0, 0.5]), {"type": "QZUILayoutArrange"}], slot_nodes),
+        image("GemIcon", (half - 100, 60), (60, 60), sprite="EffectGem")])
 
 
 def upgrade_button(path, name, pos, caption):
@@ -125,8 +133,9 @@ def upgrade_button(path, name, pos, caption):
         clickable("AD", (0, -40), (360, 100), BLUE, me, "_OnButtonObtainByAD",
                   [image("IconAD", (-120, 0), (70, 70), sprite="IconAD"), text("Cost", (40, 0), (260, 100), "0", 56)], active=False),
         clickable("NotEnough", (0, -40), (360, 100), GRAY, me, "_OnButtonNotEnough",
-                  [text("Caption", (0, 0), (360, 100), "NOT AVAILABLE", 44)], active=False),
-        clickable("Max", (0, -40), (360, 100), GOLD, me, "_OnButtonMax", [text("Caption", (0, 0), (360, 100), "MAX", 56)], active=False),
+                  [text("Caption", (0, 0), (360, 100), "NOT AVAILABLE", 44)], active=False, interactable=False),
+        clickable("Max", (0, -40), (360, 100), GOLD, me, "_OnButtonMax", [text("Caption", (0, 0), (360, 100), "MAX", 56)],
+                  active=False, interactable=False),
     ]
     return node(name, [rect(pos, size),
                        {"type": "QZPfUIUpgradeButton", "_pivot": ref(me + "/Pivot"),
@@ -156,7 +165,7 @@ def booster_button(path, name, pos, title):
                 [node("Pivot", [rect((0, 0), size)], [
                     image("Border", (0, 0), (220, 170), GOLD),
                     clickable("Normal", (0, 0), size, BLUE, me, "_OnButtonNormal"),
-                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False),
+                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False, interactable=False),
                     text("Title", (0, -40), (200, 50), title, 34),
                     image("Badge", (80, 60), (56, 56), RED, children=[text("Text", (0, 0), (56, 56), "0", 34)]),
                     clickable("Add", (-80, 60), (56, 56), GREEN, me, "_OnButtonAdd", [text("Plus", (0, 0), (56, 56), "+", 44)])])])
@@ -175,7 +184,7 @@ def badge_button(path, name, pos, title):
                                     {"type": "QZPfUISimpleButton", "_pivot": ref(inner), "_btnNormal": ref(inner + "/Normal"),
                                      "_btnDisabled": ref(inner + "/Disabled"), "_textMainTitle": ref(inner + "/Title")}],
                          [clickable("Normal", (0, 0), size, BLUE, inner, "_OnButtonNormal"),
-                          clickable("Disabled", (0, 0), size, GRAY, inner, "_OnButtonDisabled", active=False),
+                          clickable("Disabled", (0, 0), size, GRAY, inner, "_OnButtonDisabled", active=False, interactable=False),
                           text("Title", (0, 0), size, title, 36)]),
                     image("Badge", (65, 65), (50, 50), RED, active=False, children=[text("Text", (0, 0), (50, 50), "!", 34)])])])
 
@@ -207,7 +216,7 @@ def offer_button(path, name, title):
                         "_durationMove": 0.5, "_progressFill": ref(move + "/Bar")}],
                 [node("Move", [rect((0, 0), size)], [
                     clickable("Normal", (0, 0), size, BLUE, me, "_OnButtonNormal"),
-                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False),
+                    clickable("Disabled", (0, 0), size, GRAY, me, "_OnButtonDisabled", active=False, interactable=False),
                     node("IconAD", [rect((-90, 20), (60, 60)), {"type": "Image", "raycastTarget": False,
                                                                  "sprite": {"asset": "Sprites/IconAD"}},
                                     {"type": "QZADIconSelector"}]),
@@ -240,9 +249,9 @@ def menu_playing():
         "_btnBoosterSpeedUp": ref(r + "/BoosterSpeedUp"), "_btnPurchaseShop": ref(r + "/Shop"),
         "_money": ref(r + "/Money"), "_gem": ref(r + "/Gem"), "_ticket": ref(r + "/Ticket"),
         "_moneyRate": ref(r + "/MoneyRate"), "_tutorialMoreBlock": ref(r + "/TutorialMoreBlock")}], [
-        counter(r, "Money", (-350, 870), "EffectCoin"),
+        counter(r, "Money", (-340, 870), "EffectCoin"),
         counter(r, "Gem", (0, 870), "EffectGem"),
-        counter(r, "Ticket", (350, 870), "IconVideoTicket"),
+        counter(r, "Ticket", (340, 870), "IconVideoTicket"),
         clickable("Setting", (460, 740), (110, 110), GRAY, r, "_OnButtonSetting", [text("Label", (0, 0), (110, 110), "SET", 34)]),
         clickable("Retry", (460, 610), (110, 110), GRAY, r, "_OnButtonRetry", [text("Label", (0, 0), (110, 110), "RETRY", 28)]),
         clickable("Skip", (-460, 740), (110, 110), GRAY, r, "_OnButtonSkip", [text("Label", (0, 0), (110, 110), "SKIP", 30)]),
@@ -283,12 +292,13 @@ def menu_success():
         "_ticket": ref(r + "/Ticket"), "_imageGemIcon": ref(r + "/GemIcon"),
         "_textCollectedMoney": ref(r + "/CollectedMoney"), "_btnContinueWithAD": ref(r + "/ContinueWithAD"),
         "_btnContinue": ref(r + "/Continue")}], [
-        counter(r, "Money", (-350, 870), "EffectCoin"),
+        counter(r, "Money", (-340, 870), "EffectCoin"),
         counter(r, "Gem", (0, 870), "EffectGem"),
-        counter(r, "Ticket", (350, 870), "IconVideoTicket"),
+        counter(r, "Ticket", (340, 870), "IconVideoTicket"),
         node("Title", [rect((0, 600), (800, 160)), {"type": "GameComponentBase"}],
              [text("Text", (0, 0), (800, 160), "COMPLETE!", 110, GOLD)]),
-        progress_level(r, "ProgressLevel", (0, 720), slots=1),
+        # Zoomed 1.5 times onto its anchor, the slot at its right end stays on the screen.
+        progress_level(r, "ProgressLevel", (0, 720), slots=1, width=600, tappable=False),
         node("ProgressAnchor", [rect((0, 420), (10, 10))]),
         image("Glow1", (0, 0), (760, 760), [1, 0.95, 0.6, 0.5]),
         image("Glow2", (0, 0), (620, 620), [1, 1, 1, 0.4]),

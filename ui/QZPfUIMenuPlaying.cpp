@@ -196,6 +196,8 @@ namespace {
 void RefreshBooster(QZUIBoosterButton* button, int owned, float remained, std::string_view name) {
   if (!button) return;
   button->set_BadgeCount(owned);
+  // Without one owned its use would be refused: the face takes no click (its add button buys one).
+  button->SetEnabled(owned > 0);
   const bool running = remained > 0.0f;
   button->SetMainTitle(running ? UmbGlobal::RemainedTimeToString(remained) : std::string(name));
   button->ShowBorderEffect(running);

@@ -126,7 +126,10 @@ void SettingsWindow::InitVersion() {
   if (tb::RichText* label = tVersion.Get())
     label->set_text(VersionText(KXPlatform::Current().device().gameVersion, ab ? ab->GetPlayerSample() : ""));
   // The testers' entry is not offered to players.
-  if (KXManager::IsTestBuild()) OnClick(bVersion, this, &SettingsWindow::OnVersionTapped);
+  if (KXManager::IsTestBuild())
+    OnClick(bVersion, this, &SettingsWindow::OnVersionTapped);
+  else if (tb::Button* b = bVersion.Get())
+    b->set_interactable(false);  // nothing listens: a tap must not look taken
 }
 
 void SettingsWindow::OnVersionTapped() {

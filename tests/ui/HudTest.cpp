@@ -159,6 +159,9 @@ TEST_F(HudTest, TapsOnTheHudsButtonsRaiseTheBuildTasksActions) {
   TapAt(hud->incomeButton()->FaceButton(Face::AD));
   TapAt(hud->addBlockButton()->FaceButton(Face::Money));
   Advance(0.3);
+  TapAt(hud->boosterAutoTap()->normalFace());  // none owned: the use would be refused, the face takes no tap
+  Items().BoosterAutoTap = 1;
+  hud->RefreshUIBoosterButtonStatus();
   TapAt(hud->boosterAutoTap()->normalFace());
   TapAt(hud->showroomButton()->button()->normalFace());
   TapAt(hud->shopButton()->button()->normalFace());

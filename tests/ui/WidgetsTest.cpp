@@ -145,6 +145,7 @@ TEST_F(WidgetsTest, BoosterBadgesAreNeverNegative) {
 
 TEST_F(WidgetsTest, ASimpleButtonSwapsFacesOnlyOnAChange) {
   QZPfUISimpleButton* button = hud->boosterSpeedUp();
+  button->SetEnabled(true);                          // the HUD disables it while none is owned
   button->normalFace()->object()->SetActive(false);  // a stray state SetEnabled(true) must not touch
   button->SetEnabled(true);
   EXPECT_FALSE(button->normalFace()->object()->activeSelf());

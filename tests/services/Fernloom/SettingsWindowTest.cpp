@@ -89,6 +89,7 @@ TEST_F(SettingsWindowTest, TwoTapsWithinThreeTenthsOpenTheDebugWindowInTestBuild
     SCOPED_TRACE(::testing::Message() << c.gap << (c.testBuild ? " test build" : " release"));
     if (root) engine.DestroyImmediate(root->object());
     Boot(c.testBuild);
+    EXPECT_EQ(window->bVersion.Get()->interactable(), c.testBuild) << "a line nothing listens to takes no tap";
     Click(window->bVersion);
     engine.Step(c.gap);
     Click(window->bVersion);
