@@ -39,11 +39,13 @@
 #include "services/Fernloom/KXPlatform.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
+#include "tests/support/MemoryDataFolder.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-constexpr int kSettleFrames = 45;  // a tap's press, release, click effects and their action
+// Big steps keep the many runs quick; every timer a tap starts is longer than a frame.
+constexpr double kFrame = 1.0 / 15;
+constexpr int kSettleFrames = 23;  // a tap's press, release, click effects and their action
 constexpr int kMaxDepth = 2;       // windows opened from a screen, and from those
 
 enum class Start { Splash, Playing, Success, Fail, Showroom };
@@ -93,6 +95,7 @@ class GameRun {
     KXPlatform& platform = engine.System<KXPlatform>();
     platform.settings.Set(KXSettings::kDataPrivacyUrl, "https://example.org/privacy");
     platform.urlOpener = std::make_unique<RecordingOpener>(&_opened);
+    platform.testBuild = false;  // a player's build
     KXBootstrapper::ExecuteKXManager();
     if (screen.start == Start::Showroom) {
       ok_ = engine.LoadSceneNow("scene_showroom");
@@ -189,6 +192,7 @@ class GameRun {
   }
 
   archivetest::ArchiveEnvironment data;
+  testsupport::MemoryDataFolder memory;
   tb::testing::CheckedEngine engine;
 
  private:
