@@ -117,6 +117,20 @@ def progress_level(path, name, pos, slots=3):
         image("GemIcon", (250, 60), (60, 60), sprite="EffectGem")])
 
 
+def action_text_title(path, name, pos, size, title, root=None):
+    """The title banner: a red and a green frame (green hidden) and its text; `root` replaces the
+    banner's own rectangle (a pooled banner brings its canvas)."""
+    me = path + "/" + name if path else name
+    f = me + "/Frame"
+    return node(name, (root or [rect(pos, size)]) +
+                [{"type": "QZPfUIActionTextTitle", "_titleFrame": ref(f), "_textTitle": ref(me + "/Title"),
+                  "_imgeFrameRed": ref(f + "/Red"), "_imgeFrameGreen": ref(f + "/Green")}], [
+        node("Frame", [rect(pos if root else (0, 0), size)], [
+            image("Red", (0, 0), size, RED),
+            image("Green", (0, 0), size, GREEN, active=False)]),
+        text("Title", pos if root else (0, 0), (size[0] - 40, size[1] - 20), title, 96)])
+
+
 def upgrade_button(path, name, pos, caption):
     me = path + "/" + name
     size = (400, 220)
@@ -272,8 +286,7 @@ def menu_success():
         counter(r, "Money", (-350, 870), "EffectCoin"),
         counter(r, "Gem", (0, 870), "EffectGem"),
         counter(r, "Ticket", (350, 870), "IconVideoTicket"),
-        node("Title", [rect((0, 600), (800, 160)), {"type": "GameComponentBase"}],
-             [text("Text", (0, 0), (800, 160), "COMPLETE!", 110, GOLD)]),
+        action_text_title(r, "Title", (0, 600), (1000, 160), "COMPLETE!"),
         progress_level(r, "ProgressLevel", (0, 720), slots=1),
         node("ProgressAnchor", [rect((0, 420), (10, 10))]),
         image("Glow1", (0, 0), (760, 760), [1, 0.95, 0.6, 0.5]),
