@@ -941,7 +941,8 @@ TEST_P(BoosterTimerTest, RunsSixtySecondsAndIsSavedAtEachWholeSecondAndAtZero) {
   items().BoosterSpeedUp = 1;
   GetParam().autoTap ? hud().OnButtonBoosterAutoTap() : hud().OnButtonBoosterSpeedUp();
   EXPECT_FLOAT_EQ(Remaining(), 60.0f);
-  StepSeconds(59.9);
+  StepSeconds(59.5, 1.0 / 16);  // big steps up to the edge
+  StepSeconds(0.4);
   EXPECT_GT(Remaining(), 0.0f);
   StepSeconds(0.2);
   EXPECT_EQ(Remaining(), 0.0f);
