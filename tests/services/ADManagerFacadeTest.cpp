@@ -188,5 +188,44 @@ TEST_P(FacadeTimelineTest, FollowsTheTimeline) {
 
 INSTANTIATE_TEST_SUITE_P(Facade, FacadeTimelineTest, ::testing::ValuesIn(kTimeline));
 
+// The scene's values are held within their settable ranges: 5 to 600 s for
+// the automatic period, 0 to 600 s for the start-up delay.
+struct RangeCase {
+  const char* name;
+  tb::Json script;
+  float period;
+  float delay;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
+class FacadeRangeTest : public ServicesTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(FacadeRangeTest, HoldsTheSettingsWithinTheirRanges) {
+  ADManagerStandIn* ad = MakeHub(GetParam().script);
+  ASSERT_NE(ad, nullptr);
+  EXPECT_FLOAT_EQ(ad->InterstitialAutoPeriod(), GetParam().period);
+  EXPECT_FLOAT_EQ(ad->InterstitialInitialDelay(), GetParam().delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facade, FacadeRangeTest,
+    ::testing::Values(RangeCase{"just under the lowest",
+                                {{"_showInterstitalAutoPeriod", 4.9}, {"_interstitialInitialDelay", -0.1}},
+                                5.0f,
+                                0.0f},
+                      RangeCase{"just over the lowest",
+                                {{"_showInterstitalAutoPeriod", 5.1}, {"_interstitialInitialDelay", 0.1}},
+                                5.1f,
+                                0.1f},
+                      RangeCase{"just under the highest",
+                                {{"_showInterstitalAutoPeriod", 599.9}, {"_interstitialInitialDelay", 599.9}},
+                                599.9f,
+                                599.9f},
+                      RangeCase{"just over the highest",
+                                {{"_showInterstitalAutoPeriod", 600.1}, {"_interstitialInitialDelay", 600.1}},
+                                600.0f,
+                                600.0f}));
+
 }  // namespace
 }  // namespace servicestest
