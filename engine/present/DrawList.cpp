@@ -134,9 +134,10 @@ void DrawList::Clear() {
   ui_batches.clear();
 }
 
-void DrawListBuilder::Build(Engine& engine, DrawList& out) {
+void DrawListBuilder::Build(Engine& engine, DrawList& out, float output_scale) {
   out_ = &out;
   out.Clear();
+  out.output_scale = output_scale > 0 ? output_scale : 1;
   out.screen_width = engine.screenWidth();
   out.screen_height = engine.screenHeight();
   font_.BeginFrame();
@@ -388,7 +389,7 @@ void DrawListBuilder::AddParticles(const ParticleSystem& ps, const UiState& ui) 
       const Color color = ps.startColor.WithAlpha(ps.startColor.a * (1 - ages[k] / life));
       const Vec2 corners[4] = {p + Vec2(-h, -h), p + Vec2(-h, h), p + Vec2(h, h), p + Vec2(h, -h)};
       static constexpr Vec2 kUnit[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-      AddPolygon(kUnit, 4, corners, color, 0);
+      AddPolygon(kUnit, 4, corners, color);
     }
     return;
   }
@@ -419,7 +420,7 @@ bool DrawListBuilder::ScreenCorners(const SceneObject& o, const UiState& ui, Vec
   return true;
 }
 
-void DrawListBuilder::AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color, int mode,
+void DrawListBuilder::AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color,
                                  const Texture2D* texture) {
   Group& g = *target_;
   if (g.batches.empty() || !SameClip(g.batches.back(), target_clipped_, target_clip_) ||
@@ -429,7 +430,7 @@ void DrawListBuilder::AddPolygon(const Vec2* unit, int count, const Vec2 corners
   const auto at = [&](Vec2 u) {
     const Vec2 bottom = corners[0] + (corners[3] - corners[0]) * u.x;
     const Vec2 top = corners[1] + (corners[2] - corners[1]) * u.x;
-    return UiVertex{bottom + (top - bottom) * u.y, u, color, static_cast<float>(mode)};
+    return UiVertex{bottom + (top - bottom) * u.y, texture ? u : Vec2(Font::kSolidUv), color};
   };
   const UiVertex centre = at(unit[0]);
   for (int i = 1; i + 1 < count; ++i) {
@@ -464,9 +465,9 @@ void DrawListBuilder::AddImage(const Image& image, const UiState& ui) {
   if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
     if (image.fillAmount() <= 0) return;
     Vec2 fan[70];
-    AddPolygon(fan, FillPolygon(image, fan, 70), corners, color, view ? 2 : 0, view);
+    AddPolygon(fan, FillPolygon(image, fan, 70), corners, color, view);
   } else {
-    AddPolygon(kUnit, 4, corners, color, view ? 2 : 0, view);
+    AddPolygon(kUnit, 4, corners, color, view);
   }
   // Figure icons carry no pixels: their figure's name says what they show.
   static constexpr std::string_view kFigureIcon = "IconBlock";
@@ -516,10 +517,12 @@ void DrawListBuilder::AddLabels() {
 }
 
 void DrawListBuilder::AddText(const std::string& text, bool rich, Vec4 rect, float pixels, int alignment, Color color) {
-  const int px = static_cast<int>(std::lround(pixels));
+  // Glyphs are rasterised at the picture's size and placed in screen pixels.
+  const float out_scale = out_->output_scale;
+  const int px = static_cast<int>(std::lround(pixels * out_scale));
   if (px < 2 || px > Font::kMaxPixelSize * 4) return;
   const int size = std::min(px, Font::kMaxPixelSize);
-  const float shrink = static_cast<float>(px) / size;  // beyond the atlas's largest size, glyphs are stretched
+  const float shrink = static_cast<float>(px) / size / out_scale;  // picture pixels back to screen pixels
   // Code points with their colour and weight; markup tags taken out.
   runs_.clear();
   colors_.assign(1, color);
@@ -577,8 +580,8 @@ void DrawListBuilder::AddText(const std::string& text, bool rich, Vec4 rect, flo
     float w = 0;
     for (std::size_t k = a; k < b; ++k) w += runs_[k].advance;
     float x = column == 0 ? rect.x : column == 1 ? (rect.x + rect.z - w) * 0.5f : rect.z - w;
-    const float baseline = std::round(top - ascent - line_height * li);
-    x = std::round(x);
+    const float baseline = std::round((top - ascent - line_height * li) * out_scale) / out_scale;
+    x = std::round(x * out_scale) / out_scale;
     for (std::size_t k = a; k < b; ++k) {
       const Run& r = runs_[k];
       const Glyph& g = font_.Get(r.cp, size, r.bold);
@@ -587,11 +590,12 @@ void DrawListBuilder::AddText(const std::string& text, bool rich, Vec4 rect, flo
         const float x1 = x0 + g.width * shrink, y0 = y1 - g.height * shrink;
         const Vec2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
         const std::size_t at = target_->vertices.size();
-        AddPolygon(kUnit, 4, corners, r.color, 1);
+        AddPolygon(kUnit, 4, corners, r.color);
         // Atlas rows run top-down.
+        static constexpr int kCorner[6] = {0, 1, 2, 0, 2, 3};  // the fan's two triangles
         for (std::size_t v = at; v < target_->vertices.size(); ++v) {
-          UiVertex& uv = target_->vertices[v];
-          uv.uv = Vec2(g.u0 + (g.u1 - g.u0) * uv.uv.x, g.v1 + (g.v0 - g.v1) * uv.uv.y);
+          const Vec2 u = kUnit[kCorner[(v - at) % 6]];
+          target_->vertices[v].uv = Vec2(g.u0 + (g.u1 - g.u0) * u.x, g.v1 + (g.v0 - g.v1) * u.y);
         }
       }
       x += r.advance;

@@ -36,12 +36,11 @@ struct ColorVertex {
   Color color;
 };
 
-// glyph 0: a flat colour; 1: alpha from the font atlas; 2: the batch's texture.
+// uv: in the font atlas (flat shapes use its solid texel), or in the batch's texture.
 struct UiVertex {
   Vec2 position;
   Vec2 uv;
   Color color;
-  float mode;
 };
 
 struct CameraView {
@@ -73,11 +72,12 @@ struct UiBatch {
   int first = 0, count = 0;  // vertices in DrawList::ui, three a triangle
   bool clipped = false;
   Vec4 clip{0};                        // x0, y0, x1, y1 in screen pixels
-  const Texture2D* texture = nullptr;  // mode 2 vertices: a camera's target
+  const Texture2D* texture = nullptr;  // a camera's target shown here, instead of the atlas
 };
 
 struct DrawList {
   int screen_width = 0, screen_height = 0;
+  float output_scale = 1;  // picture pixels per screen pixel: texts are rasterised at that size
   std::vector<CameraView> cameras;
   static constexpr int kMaxLights = 2;
   int light_count = 0;
@@ -97,7 +97,8 @@ struct DrawList {
 class DrawListBuilder {
  public:
   explicit DrawListBuilder(Font& font) : font_(font) {}
-  void Build(Engine& engine, DrawList& out);
+  // `output_scale`: picture pixels per screen pixel.
+  void Build(Engine& engine, DrawList& out, float output_scale = 1);
 
   // Lays out `text` (rich-text tags when `rich`) in the screen rectangle
   // [x0, x1] x [y0, y1] at `pixels` per em, aligned as a Text alignment
@@ -145,8 +146,7 @@ class DrawListBuilder {
   void AddLabels();
   // A fan of points in the unit square, mapped onto the screen corners
   // (lower-left, upper-left, upper-right, lower-right).
-  void AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color, int mode,
-                  const Texture2D* texture = nullptr);
+  void AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color, const Texture2D* texture = nullptr);
   void LogOnce(const SceneObject* o, const std::string& what);
   void WorldQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Color ca, Color cb, int layer);
   static Color ParseColor(const std::string& value, Color fallback);

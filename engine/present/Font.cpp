@@ -19,7 +19,12 @@ struct Font::Face {
   }
 };
 
-Font::Font() : atlas_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {}
+Font::Font() : atlas_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) { MarkSolid(); }
+
+void Font::MarkSolid() {
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) atlas_[static_cast<std::size_t>(y) * kAtlasSize + x] = 255;
+}
 
 Font::~Font() {
   for (Face* f : {regular_, bold_}) {
@@ -71,7 +76,9 @@ void Font::BeginFrame() {
   if (!full_) return;
   glyphs_.clear();
   std::fill(atlas_.begin(), atlas_.end(), 0);
-  pen_x_ = pen_y_ = 1;
+  MarkSolid();
+  pen_x_ = kFirstColumn;
+  pen_y_ = 1;
   row_height_ = 0;
   full_ = false;
   dirty = true;
@@ -99,7 +106,7 @@ Glyph Font::Render(Face& face, char32_t codepoint, int pixel_size) {
   g.top = slot->bitmap_top;
   if (g.width == 0 || g.height == 0) return g;
   if (pen_x_ + g.width + 1 > kAtlasSize) {
-    pen_x_ = 1;
+    pen_x_ = kFirstColumn;
     pen_y_ += row_height_ + 1;
     row_height_ = 0;
   }

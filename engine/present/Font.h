@@ -38,6 +38,8 @@ class Font {
   float Ascent(int pixel_size) const;
 
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  // A texel that is always opaque: flat shapes sample it, so one shader draws shapes and glyphs.
+  static constexpr float kSolidUv = 1.5f / kAtlasSize;
   // Set when glyphs were added; the renderer clears it after uploading.
   bool dirty = true;
   // Starts the atlas again if it filled up during the last frame.
@@ -55,7 +57,9 @@ class Font {
   Face* bold_ = nullptr;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::vector<std::uint8_t> atlas_;
-  int pen_x_ = 1, pen_y_ = 1, row_height_ = 0;
+  int pen_x_ = kFirstColumn, pen_y_ = 1, row_height_ = 0;
+  static constexpr int kFirstColumn = 4;  // after the solid block
+  void MarkSolid();
   bool full_ = false;
 };
 

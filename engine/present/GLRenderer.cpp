@@ -63,32 +63,34 @@ const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
-  vMode = aMode;
 }
 )";
 
+// Shapes and glyphs: the atlas's coverage is the alpha (flat shapes sample its solid texel).
 const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uAtlas;
-uniform sampler2D uView;
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 out vec4 oColor;
-void main() {
-  if (vMode < 0.5) oColor = vColor;
-  else if (vMode < 1.5) oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-  else oColor = texture(uView, vUv) * vColor;
-}
+void main() { oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }
+)";
+
+// A camera's target texture shown on the interface.
+const char* kViewFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = texture(uAtlas, vUv) * vColor; }
 )";
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
@@ -157,10 +159,10 @@ void Release(RenderTarget& t) {
 }  // namespace
 
 struct GLRenderer::State {
-  GLuint mesh_program = 0, world_program = 0, ui_program = 0;
+  GLuint mesh_program = 0, world_program = 0, ui_program = 0, view_program = 0;
   GLint u_mvp = -1, u_normal = -1, u_push = -1, u_light_dir = -1, u_light_color = -1, u_lights = -1, u_ambient = -1,
         u_color = -1, u_lit = -1;
-  GLint u_world_mvp = -1, u_screen = -1, u_atlas = -1, u_view = -1;
+  GLint u_world_mvp = -1, u_screen = -1, u_atlas = -1, u_view_screen = -1, u_view_texture = -1;
   GLuint world_vao = 0, world_vbo = 0, ui_vao = 0, ui_vbo = 0;
   GLuint atlas = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
@@ -194,7 +196,7 @@ GLRenderer::~GLRenderer() {
     if (vao) glDeleteVertexArrays(1, &vao);
   for (GLuint vbo : {s.world_vbo, s.ui_vbo})
     if (vbo) glDeleteBuffers(1, &vbo);
-  for (GLuint p : {s.mesh_program, s.world_program, s.ui_program})
+  for (GLuint p : {s.mesh_program, s.world_program, s.ui_program, s.view_program})
     if (p) glDeleteProgram(p);
 }
 
@@ -203,7 +205,8 @@ bool GLRenderer::Init(std::string& error) {
   s.mesh_program = Link(kMeshVertex, kColorFragment, error);
   s.world_program = s.mesh_program ? Link(kWorldVertex, kColorFragment, error) : 0;
   s.ui_program = s.world_program ? Link(kUiVertex, kUiFragment, error) : 0;
-  if (!s.ui_program) return false;
+  s.view_program = s.ui_program ? Link(kUiVertex, kViewFragment, error) : 0;
+  if (!s.view_program) return false;
   const auto at = [&](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
   s.u_mvp = at(s.mesh_program, "uMvp");
   s.u_normal = at(s.mesh_program, "uNormalMatrix");
@@ -217,7 +220,8 @@ bool GLRenderer::Init(std::string& error) {
   s.u_world_mvp = at(s.world_program, "uMvp");
   s.u_screen = at(s.ui_program, "uScreen");
   s.u_atlas = at(s.ui_program, "uAtlas");
-  s.u_view = at(s.ui_program, "uView");
+  s.u_view_screen = at(s.view_program, "uScreen");
+  s.u_view_texture = at(s.view_program, "uAtlas");
 
   glGenVertexArrays(1, &s.world_vao);
   glGenBuffers(1, &s.world_vbo);
@@ -240,16 +244,15 @@ bool GLRenderer::Init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
   glBindVertexArray(0);
 
   glGenTextures(1, &s.atlas);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Glyphs are drawn at their own pixel size: nearest texels are exact and cheapest.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (glGetError() != GL_NO_ERROR) {
@@ -478,10 +481,12 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   s.UpdateAtlas(font);
+  glUseProgram(s.view_program);
+  glUniform2f(s.u_view_screen, sw, sh);
+  glUniform1i(s.u_view_texture, 0);
   glUseProgram(s.ui_program);
   glUniform2f(s.u_screen, sw, sh);
   glUniform1i(s.u_atlas, 0);
-  glUniform1i(s.u_view, 1);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
   glBindVertexArray(s.ui_vao);
@@ -503,9 +508,13 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
     }
     if (b.texture) {
       auto it = s.views.find(b.texture);
-      glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, it != s.views.end() ? it->second.texture : 0);
-      glActiveTexture(GL_TEXTURE0);
+      if (it == s.views.end()) continue;  // its camera drew nothing this frame
+      glUseProgram(s.view_program);
+      glBindTexture(GL_TEXTURE_2D, it->second.texture);
+      glDrawArrays(GL_TRIANGLES, b.first, b.count);
+      glBindTexture(GL_TEXTURE_2D, s.atlas);
+      glUseProgram(s.ui_program);
+      continue;
     }
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }

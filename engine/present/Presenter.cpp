@@ -1,5 +1,7 @@
 #include "engine/present/Presenter.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/present/Context.h"
 #include "engine/present/DrawList.h"
@@ -27,8 +29,10 @@ class GamePresenter : public Presenter {
     gl_ = std::make_unique<GLRenderer>();
     if (!gl_->Init(error)) return false;
     context_->DrawableSize(width_, height_);
-    return gl_->UseOffscreenTarget(width_, height_, options_.samples, error);
+    return gl_->UseOffscreenTarget(width_, height_, Samples(), error);
   }
+
+  int Samples() const { return options_.window ? options_.window_samples : options_.samples; }
 
   bool PollEvents(Engine& engine) override { return context_->Poll(engine); }
 
@@ -36,11 +40,13 @@ class GamePresenter : public Presenter {
     int w = 0, h = 0;
     context_->DrawableSize(w, h);
     std::string error;
-    if ((w != width_ || h != height_) && w > 0 && h > 0 && gl_->UseOffscreenTarget(w, h, options_.samples, error)) {
+    if ((w != width_ || h != height_) && w > 0 && h > 0 && gl_->UseOffscreenTarget(w, h, Samples(), error)) {
       width_ = w;
       height_ = h;
     }
-    builder_.Build(engine, list_);
+    const float fit = std::min(static_cast<float>(width_) / std::max(engine.screenWidth(), 1),
+                               static_cast<float>(height_) / std::max(engine.screenHeight(), 1));
+    builder_.Build(engine, list_, fit);
     gl_->Draw(list_, font_, width_, height_);
     pixels_fresh_ = false;
     if (context_->shows()) {

@@ -18,7 +18,10 @@ struct PresentOptions {
   // The picture's size; a window starts at the screen fitted to the display.
   int width = 540;
   int height = 960;
-  int samples = 4;  // multisampling of the picture
+  // Multisampling: smoother edges for pictures; a window on the software
+  // renderer keeps its 60 frames a second without.
+  int samples = 4;
+  int window_samples = 1;
   std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   std::string title = "toyblocks";
