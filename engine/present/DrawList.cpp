@@ -259,7 +259,7 @@ void DrawListBuilder::AddRenderers(SceneObject* o, const UiState& ui) {
       if (light->type == LightType::Directional && out.light_count < DrawList::kMaxLights) {
         out.light_direction[out.light_count] = -Normalized(o->transform()->forward());
         out.light_color[out.light_count] =
-            Vec3(light->color.r, light->color.g, light->color.b) * std::max(light->intensity, 0.0f) * 0.7f;
+            Vec3(light->color.r, light->color.g, light->color.b) * std::max(light->intensity, 0.0f) * 0.55f;
         ++out.light_count;
       }
       continue;

@@ -83,7 +83,7 @@ struct DrawList {
   int light_count = 0;
   Vec3 light_direction[kMaxLights];  // towards the light
   Vec3 light_color[kMaxLights];
-  Vec3 ambient{0.45f};
+  Vec3 ambient{0.5f};
   std::vector<MeshItem> meshes;
   std::vector<Color> colors;
   std::vector<ColorVertex> world;
