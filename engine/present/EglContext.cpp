@@ -1,6 +1,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
+
 #include "engine/present/Context.h"
 
 namespace tb::present {
@@ -19,6 +21,7 @@ class EglContext : public Context {
   }
 
   bool Open(std::string& error) {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);  // our own one-line error says what failed
     // Mesa's surfaceless platform needs no display server; a plain display is the fallback.
     auto platform_display =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));

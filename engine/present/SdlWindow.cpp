@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -20,11 +22,21 @@ class SdlWindow : public Context {
   }
 
   bool Open(const std::string& title, int screen_width, int screen_height, std::string& error) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      error = "no display for a window (DISPLAY or WAYLAND_DISPLAY is not set)";
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("no display for a window: ") + SDL_GetError();
       return false;
     }
     started_ = true;
+    // A window needs a desktop: SDL's console and off-screen drivers show nobody anything.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+      error = "no display for a window (DISPLAY or WAYLAND_DISPLAY is not set)";
+      return false;
+    }
     // The portrait screen scaled to fit the display (most of its height).
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
