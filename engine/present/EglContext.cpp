@@ -16,8 +16,8 @@ class EglContext : public Context {
     if (display_ == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
-    eglReleaseThread();
+    // The display stays initialised: terminating it unloads Mesa's driver,
+    // whose few lasting allocations would then read as leaks of no module.
   }
 
   bool Open(std::string& error) {

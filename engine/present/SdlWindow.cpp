@@ -18,7 +18,9 @@ class SdlWindow : public Context {
   ~SdlWindow() override {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: shutting it down
+    // unloads the GL driver, whose lasting allocations would then read as
+    // leaks of no module.
   }
 
   bool Open(const std::string& title, int screen_width, int screen_height, std::string& error) {
@@ -30,7 +32,6 @@ class SdlWindow : public Context {
       error = std::string("no display for a window: ") + SDL_GetError();
       return false;
     }
-    started_ = true;
     // A window needs a desktop: SDL's console and off-screen drivers show nobody anything.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "x11" && driver != "wayland") {
@@ -112,7 +113,6 @@ class SdlWindow : public Context {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
-  bool started_ = false;
 };
 
 }  // namespace

@@ -234,14 +234,20 @@ TEST_F(PresentAppTest, AWindowIsPlayedWithTheMouseAndClosesCleanly) {
   for (int i = 0; i < 4; ++i) click(540, 960);  // the figure's stand: taps earn money
   EXPECT_EQ(Shell("xdotool key --window " + window + " Escape").code, 0);
   int status = 0;
-  for (int i = 0; i < 100 && ::waitpid(game, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(100ms);
+  // Quitting writes the saves (and, in a sanitizer build, checks for leaks).
+  bool ended = false;
+  for (int i = 0; i < 300 && !ended; ++i) {
+    ended = ::waitpid(game, &status, WNOHANG) == game;
+    if (!ended) std::this_thread::sleep_for(100ms);
+  }
   std::ifstream log(Path("window.log"));
   const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (!WIFEXITED(status)) {
+  if (!ended) {
     ::kill(game, SIGKILL);
     ::waitpid(game, &status, 0);
-    FAIL() << "the window did not close on Escape\n" << output;
+    FAIL() << "the game did not exit by itself after Escape\n" << output;
   }
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   const nlohmann::json dump = ReadJson(Path("dump.json"));
   ASSERT_TRUE(dump.is_object()) << output;
