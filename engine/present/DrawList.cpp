@@ -143,7 +143,10 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out, float output_scale) {
   font_.BeginFrame();
   group_count_ = 0;
   labels_.clear();
+  // Cameras first: an image may show one's target texture before the walk reaches it.
   cameras_.clear();
+  for (Camera* c : engine.FindObjectsOfType<Camera>())
+    if (c->enabled()) cameras_.push_back(c);
   main_ = Camera::main();
   for (const auto& root : engine.roots()) Walk(root.get(), {});
   if (out.light_count == 0) {  // an unlit scene still shows its shapes
@@ -251,10 +254,6 @@ void DrawListBuilder::AddRenderers(SceneObject* o, const UiState& ui) {
   for (const auto& comp : o->components()) {
     Component* c = comp.get();
     if (!c->enabled()) continue;
-    if (auto* camera = dynamic_cast<Camera*>(c)) {
-      cameras_.push_back(camera);
-      continue;
-    }
     if (const auto* light = dynamic_cast<const Light*>(c)) {
       if (light->type == LightType::Directional && out.light_count < DrawList::kMaxLights) {
         out.light_direction[out.light_count] = -Normalized(o->transform()->forward());
@@ -443,7 +442,12 @@ void DrawListBuilder::AddPolygon(const Vec2* unit, int count, const Vec2 corners
 
 void DrawListBuilder::AddImage(const Image& image, const UiState& ui) {
   const Sprite* sprite = image.sprite().get();
-  const Color color = Mul(image.color(), SpriteColor(sprite));
+  // A camera's target texture shown on the interface (a 3D view in a panel).
+  const Texture2D* view = nullptr;
+  if (sprite && sprite->texture())
+    for (const Camera* c : cameras_)
+      if (c->targetTexture.get() == sprite->texture().get()) view = c->targetTexture.get();
+  const Color color = view ? image.color() : Mul(image.color(), SpriteColor(sprite));
   if (color.a <= 0.002f) return;
   Vec2 corners[4];
   if (!ScreenCorners(*image.object(), ui, corners)) return;
@@ -456,11 +460,6 @@ void DrawListBuilder::AddImage(const Image& image, const UiState& ui) {
       for (Vec2& p : corners) p = mid + (p - mid) * Vec2(1) * Vec2(sx, sy);
     }
   }
-  // A camera's target texture shown on the interface (a 3D view in a panel).
-  const Texture2D* view = nullptr;
-  if (sprite && sprite->texture())
-    for (const Camera* c : cameras_)
-      if (c->targetTexture.get() == sprite->texture().get()) view = c->targetTexture.get();
   static constexpr Vec2 kUnit[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
     if (image.fillAmount() <= 0) return;

@@ -7,8 +7,10 @@
 #include "engine/present/Font.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/present/PictureSupport.h"
@@ -163,6 +165,47 @@ TEST_F(MeshScene, MeshesShowTheirMaterialColourLitInFrontOfTheCameraAndInItsMask
   picture.Draw(engine);
   EXPECT_TRUE(Shaded(picture.At(centre + Vec2(0, 400)), material->color()));
   EXPECT_TRUE(Near(picture.At(centre + Vec2(0, 560)), Color::black));
+}
+
+TEST_F(MeshScene, ACameraWithATargetTextureShowsOnTheImageOfThatTexture) {
+  // A second camera sees the cube on a green ground into a texture; a panel shows it.
+  SceneObject* eye = SceneObject::Create("ViewCamera");
+  Camera* view = eye->AddComponent<Camera>();
+  eye->transform()->set_position({0, 0, -3});
+  view->backgroundColor = Color::green;
+  view->targetTexture = std::make_shared<Texture2D>(128, 128);
+  Image* panel = MakeImage("Panel", canvas, {300, 600}, {300, 300});
+  panel->set_sprite(Sprite::Create(view->targetTexture, Rect{0, 0, 128, 128}));
+  picture.Draw(engine);
+  const Vec2 centre = At(300, 600);
+  EXPECT_TRUE(Shaded(picture.At(centre), material->color())) << "the cube, close up, in the panel's middle";
+  EXPECT_TRUE(Near(picture.At(centre + Vec2(135, 135)), Color::green, 0.05f)) << "the view's clear colour";
+  EXPECT_TRUE(Shaded(picture.At({540, 960}), material->color())) << "the main camera still draws the screen";
+}
+
+TEST_F(MeshScene, LinesAndParticlesShowTheirColours) {
+  cube->SetActive(false);
+  SceneObject* laser = SceneObject::Create("Laser");
+  LineRenderer* line = laser->AddComponent<LineRenderer>();
+  line->SetPositions({{-2, 1, 0}, {2, 1, 0}});
+  line->startWidth = line->endWidth = 0.3f;
+  line->startColor = line->endColor = Color::red;
+  line->set_sharedMaterial(std::make_shared<Material>("Line"));
+  SceneObject* burst = SceneObject::Create("Burst");
+  burst->transform()->set_position({0, -1.5f, 0});
+  ParticleSystem* ps = burst->AddComponent<ParticleSystem>();
+  ps->startColor = Color::cyan;
+  ps->startSpeed = 0;  // the particles stay where they are born
+  ps->startSize = 2;
+  ps->Emit(3);
+  picture.Draw(engine);
+  const Vec3 on_line = camera->WorldToScreenPoint({0, 1, 0});
+  EXPECT_TRUE(Near(picture.At(Vec2(on_line)), Color::red, 0.05f));
+  const Vec3 at_burst = camera->WorldToScreenPoint({0, -1.5f, 0});
+  EXPECT_TRUE(Near(picture.At(Vec2(at_burst)), Color::cyan, 0.05f));
+  ps->Clear();
+  picture.Draw(engine);
+  EXPECT_FALSE(Near(picture.At(Vec2(at_burst)), Color::cyan, 0.05f)) << "no particle, nothing drawn";
 }
 
 TEST_F(MeshScene, AMeshRendererWithoutMeshOrMaterialDrawsNothingAndIsLoggedOnce) {
