@@ -31,6 +31,7 @@ class Level1 {
   BenchEngine bench_;
 };
 
+// range(0): samples; range(1): 1 = also read the picture back (what a screenshot costs).
 void BM_RenderFrameLevel1(benchmark::State& state) {
   Level1 level;
   tb::PresentOptions options;
@@ -46,10 +47,19 @@ void BM_RenderFrameLevel1(benchmark::State& state) {
   presenter->Pixels(w, h);  // warm: meshes uploaded, glyphs packed
   for (auto _ : state) {
     presenter->Draw(level.engine());
-    benchmark::DoNotOptimize(presenter->Pixels(w, h).data());  // waits for the frame
+    if (state.range(1))
+      benchmark::DoNotOptimize(presenter->Pixels(w, h).data());
+    else
+      presenter->Finish();
   }
 }
-BENCHMARK(BM_RenderFrameLevel1)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RenderFrameLevel1)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_DrawListLevel1(benchmark::State& state) {
   Level1 level;

@@ -465,8 +465,12 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
   const int vx = (width - vw) / 2, vy = (height - vh) / 2;
   glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const bool camera_clears =
+      std::any_of(list.cameras.begin(), list.cameras.end(), [](const CameraView& v) { return !v.target; });
+  if (vw != width || vh != height || !camera_clears) {  // bars, or nothing else clears
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);

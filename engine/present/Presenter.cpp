@@ -55,6 +55,8 @@ class GamePresenter : public Presenter {
     }
   }
 
+  void Finish() override { gl_->Finish(); }
+
   const std::vector<std::uint8_t>& Pixels(int& width, int& height) override {
     if (!pixels_fresh_) gl_->ReadPixels(pixels_);
     pixels_fresh_ = true;

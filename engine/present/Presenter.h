@@ -36,6 +36,8 @@ class Presenter {
   virtual bool PollEvents(Engine& engine) = 0;
   // Draws the engine's current state (and shows it in the window).
   virtual void Draw(Engine& engine) = 0;
+  // Waits until the last frame is drawn (benchmarks).
+  virtual void Finish() = 0;
   // The last drawn frame as a PNG; false with a one-line error.
   virtual bool SavePng(const std::string& path, std::string& error) = 0;
   // The last drawn frame, RGBA, top row first.
