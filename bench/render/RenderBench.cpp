@@ -4,6 +4,7 @@
 // load the graphics libraries.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/BenchEngine.h"
@@ -33,6 +34,9 @@ class Level1 {
 
 // range(0): samples; range(1): 1 = also read the picture back (what a screenshot costs).
 void BM_RenderFrameLevel1(benchmark::State& state) {
+  // CPU time of one software-renderer thread: more threads finish sooner but
+  // spend more CPU on handing work around. LP_NUM_THREADS from outside wins.
+  setenv("LP_NUM_THREADS", "1", 0);
   Level1 level;
   tb::PresentOptions options;
   options.samples = static_cast<int>(state.range(0));

@@ -420,11 +420,11 @@ bool DrawListBuilder::ScreenCorners(const SceneObject& o, const UiState& ui, Vec
 }
 
 void DrawListBuilder::AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color,
-                                 const Texture2D* texture) {
+                                 const Texture2D* texture, bool glyph) {
   Group& g = *target_;
   if (g.batches.empty() || !SameClip(g.batches.back(), target_clipped_, target_clip_) ||
-      g.batches.back().texture != texture)
-    g.batches.push_back({static_cast<int>(g.vertices.size()), 0, target_clipped_, target_clip_, texture});
+      g.batches.back().texture != texture || g.batches.back().glyphs != glyph)
+    g.batches.push_back({static_cast<int>(g.vertices.size()), 0, target_clipped_, target_clip_, texture, glyph});
   // Bilinear over the corners: lower-left, upper-left, upper-right, lower-right.
   const auto at = [&](Vec2 u) {
     const Vec2 bottom = corners[0] + (corners[3] - corners[0]) * u.x;
@@ -589,7 +589,7 @@ void DrawListBuilder::AddText(const std::string& text, bool rich, Vec4 rect, flo
         const float x1 = x0 + g.width * shrink, y0 = y1 - g.height * shrink;
         const Vec2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
         const std::size_t at = target_->vertices.size();
-        AddPolygon(kUnit, 4, corners, r.color);
+        AddPolygon(kUnit, 4, corners, r.color, nullptr, true);
         // Atlas rows run top-down.
         static constexpr int kCorner[6] = {0, 1, 2, 0, 2, 3};  // the fan's two triangles
         for (std::size_t v = at; v < target_->vertices.size(); ++v) {

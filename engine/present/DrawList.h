@@ -73,6 +73,7 @@ struct UiBatch {
   bool clipped = false;
   Vec4 clip{0};                        // x0, y0, x1, y1 in screen pixels
   const Texture2D* texture = nullptr;  // a camera's target shown here, instead of the atlas
+  bool glyphs = false;                 // glyphs sample the atlas; shapes are flat
 };
 
 struct DrawList {
@@ -146,7 +147,8 @@ class DrawListBuilder {
   void AddLabels();
   // A fan of points in the unit square, mapped onto the screen corners
   // (lower-left, upper-left, upper-right, lower-right).
-  void AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color, const Texture2D* texture = nullptr);
+  void AddPolygon(const Vec2* unit, int count, const Vec2 corners[4], Color color, const Texture2D* texture = nullptr,
+                  bool glyph = false);
   void LogOnce(const SceneObject* o, const std::string& what);
   void WorldQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Color ca, Color cb, int layer);
   static Color ParseColor(const std::string& value, Color fallback);

@@ -83,6 +83,15 @@ out vec4 oColor;
 void main() { oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }
 )";
 
+// Flat shapes: no texture to sample, the cheapest fragments on a software renderer.
+const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
 // A camera's target texture shown on the interface.
 const char* kViewFragment = R"(#version 300 es
 precision mediump float;
@@ -159,10 +168,10 @@ void Release(RenderTarget& t) {
 }  // namespace
 
 struct GLRenderer::State {
-  GLuint mesh_program = 0, world_program = 0, ui_program = 0, view_program = 0;
+  GLuint mesh_program = 0, world_program = 0, ui_program = 0, view_program = 0, flat_program = 0;
   GLint u_mvp = -1, u_normal = -1, u_push = -1, u_light_dir = -1, u_light_color = -1, u_lights = -1, u_ambient = -1,
         u_color = -1, u_lit = -1;
-  GLint u_world_mvp = -1, u_screen = -1, u_atlas = -1, u_view_screen = -1, u_view_texture = -1;
+  GLint u_world_mvp = -1, u_screen = -1, u_atlas = -1, u_view_screen = -1, u_view_texture = -1, u_flat_screen = -1;
   GLuint world_vao = 0, world_vbo = 0, ui_vao = 0, ui_vbo = 0;
   GLuint atlas = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
@@ -196,7 +205,7 @@ GLRenderer::~GLRenderer() {
     if (vao) glDeleteVertexArrays(1, &vao);
   for (GLuint vbo : {s.world_vbo, s.ui_vbo})
     if (vbo) glDeleteBuffers(1, &vbo);
-  for (GLuint p : {s.mesh_program, s.world_program, s.ui_program, s.view_program})
+  for (GLuint p : {s.mesh_program, s.world_program, s.ui_program, s.view_program, s.flat_program})
     if (p) glDeleteProgram(p);
 }
 
@@ -206,7 +215,8 @@ bool GLRenderer::Init(std::string& error) {
   s.world_program = s.mesh_program ? Link(kWorldVertex, kColorFragment, error) : 0;
   s.ui_program = s.world_program ? Link(kUiVertex, kUiFragment, error) : 0;
   s.view_program = s.ui_program ? Link(kUiVertex, kViewFragment, error) : 0;
-  if (!s.view_program) return false;
+  s.flat_program = s.view_program ? Link(kUiVertex, kFlatFragment, error) : 0;
+  if (!s.flat_program) return false;
   const auto at = [&](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
   s.u_mvp = at(s.mesh_program, "uMvp");
   s.u_normal = at(s.mesh_program, "uNormalMatrix");
@@ -222,6 +232,7 @@ bool GLRenderer::Init(std::string& error) {
   s.u_atlas = at(s.ui_program, "uAtlas");
   s.u_view_screen = at(s.view_program, "uScreen");
   s.u_view_texture = at(s.view_program, "uAtlas");
+  s.u_flat_screen = at(s.flat_program, "uScreen");
 
   glGenVertexArrays(1, &s.world_vao);
   glGenBuffers(1, &s.world_vbo);
@@ -488,6 +499,8 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
   glUseProgram(s.view_program);
   glUniform2f(s.u_view_screen, sw, sh);
   glUniform1i(s.u_view_texture, 0);
+  glUseProgram(s.flat_program);
+  glUniform2f(s.u_flat_screen, sw, sh);
   glUseProgram(s.ui_program);
   glUniform2f(s.u_screen, sw, sh);
   glUniform1i(s.u_atlas, 0);
@@ -497,6 +510,11 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
   glBindBuffer(GL_ARRAY_BUFFER, s.ui_vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.ui.size() * sizeof(UiVertex)), list.ui.data(),
                GL_STREAM_DRAW);
+  GLuint current = s.ui_program;
+  const auto use = [&](GLuint program) {
+    if (program != current) glUseProgram(program);
+    current = program;
+  };
   for (const UiBatch& b : list.ui_batches) {
     if (b.clipped) {
       const int x0 = vx + static_cast<int>(std::floor(b.clip.x * fit)),
@@ -513,13 +531,13 @@ void GLRenderer::Draw(const DrawList& list, Font& font, int width, int height) {
     if (b.texture) {
       auto it = s.views.find(b.texture);
       if (it == s.views.end()) continue;  // its camera drew nothing this frame
-      glUseProgram(s.view_program);
+      use(s.view_program);
       glBindTexture(GL_TEXTURE_2D, it->second.texture);
       glDrawArrays(GL_TRIANGLES, b.first, b.count);
       glBindTexture(GL_TEXTURE_2D, s.atlas);
-      glUseProgram(s.ui_program);
       continue;
     }
+    use(b.glyphs ? s.ui_program : s.flat_program);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   glBindVertexArray(0);
