@@ -21,7 +21,6 @@
 #include "foundation/UmbNumberBalancing.h"
 #include "foundation/UtilCollisionDelegator.h"
 #include "level/ControllerGame.h"
-#include "level/ControllerShowRoom.h"
 #include "level/ControllerUI.h"
 #include "level/QZInstallByDragAndDrop.h"
 #include "level/QZLevelMapBase.h"
@@ -210,19 +209,6 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
     _nextAction = now + _options.actionPause;
     return;
-  }
-  // A tutorial leads to the showroom once an income waits there; its Back
-  // leads to the level again.
-  if (!level && !engine.FindObjectsOfType<ControllerShowRoom>().empty()) {
-    for (const auto& root : engine.roots()) {
-      if (const tb::Button* back = ShownButton(*root, "ButtonBack", "_OnButtonNormal")) {
-        const tb::Vec3 at = back->transform()->position();
-        engine.System<tb::InputSystem>().Tap(tb::Vec2(at.x, at.y));
-        _nextAction = now + _options.actionPause;
-        return;
-      }
-    }
-    return _Wait("the showroom's Back to take a tap");
   }
   if (!level || _reported) return _Wait("the next level to start");
   if (GameState::gameState != GameState::State::Playing) return _Wait("the level to play");
