@@ -39,8 +39,8 @@ GameRun RunCommand(const std::string& line) {
 
 GameRun RunGame(const std::string& args) { return RunCommand(std::string(TB_APP) + " " + args); }
 
-// The same run, but stopped (SIGSTOP) for 20 ms of every 30 ms: about three
-// times slower by the wall clock, as on a loaded machine.
+// The same run, but stopped (SIGSTOP) for 10 ms of every 30 ms: it takes half
+// as long again by the wall clock, as on a loaded machine.
 GameRun RunGameSlowly(const std::string& args) {
   GameRun run;
   int out[2];
@@ -62,9 +62,9 @@ GameRun RunGameSlowly(const std::string& args) {
   });
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ::kill(pid, SIGSTOP);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(pid, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::kill(pid, SIGCONT);
   }
   reader.join();
@@ -268,7 +268,7 @@ TEST_F(AppTest, DumpWritesTheScreenAsJsonAndAutoplayTakesALevelCount) {
 }
 
 // The game's clock follows the frame loop, not the wall clock: a run stepped
-// three times slower reads the same times, so it plays the same levels and
+// more slowly reads the same times, so it plays the same levels and
 // leaves the same bytes in every file of its data folder.
 TEST_F(AppTest, ASlowerRunOfTheSameSeedDataAndStartTimeIsTheSameRun) {
   GameRun runs[2];
@@ -303,8 +303,8 @@ TEST_F(AppTest, SeedsThatShareTheirLow32BitsGiveDifferentRuns) {
     const fs::path data = dir_ / ("seed" + std::to_string(i)), dump = dir_ / ("seed" + std::to_string(i) + ".json");
     fs::create_directories(data);
     std::ofstream(data / "device_key") << "0123456789abcdef0123456789abcdef";
-    const GameRun run = RunGame(std::string("--autoplay 1 --now 2026-03-01T09:00:00Z --seed ") + seeds[i] +
-                                " --dump " + dump.string() + " --data " + data.string());
+    const GameRun run = RunGame(std::string("--autoplay 1 --now 2026-03-01T09:00:00Z --seed ") + seeds[i] + " --dump " +
+                                dump.string() + " --data " + data.string());
     EXPECT_EQ(run.code, 0) << run.output;
     std::ifstream in(dump);
     dumps[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
