@@ -63,6 +63,8 @@ bool Presentation::Check() {
 bool Presentation::Open(bool& realtime, long long& frames, bool frames_given) {
   if (!window_ && screenshot_.empty() && screenshots_.empty()) return true;
   library_ = dlopen(TB_PRESENT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  // An installed or moved game finds it through its own library path.
+  if (!library_) library_ = dlopen("libtb_present.so", RTLD_NOW | RTLD_LOCAL);
   if (!library_) {
     std::fprintf(stderr, "cannot load the renderer: %s\n", dlerror());
     return false;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <thread>
@@ -11,8 +12,10 @@
 
 #include "app/Presentation.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
@@ -25,9 +28,11 @@
 
 namespace {
 
-// The boot scene is the first entry of content/Scenes/scenes.json.
+// The boot scene is the first entry of the content's scene list.
+const std::filesystem::path kSceneList = "Scenes/scenes.json";
+
 std::string FirstScene(const std::filesystem::path& content) {
-  tb::FileRead read = tb::ReadWholeFile(content / "Scenes" / "scenes.json");
+  tb::FileRead read = tb::ReadWholeFile(content / kSceneList);
   const auto text = reinterpret_cast<const char*>(read.bytes.data());
   tb::Json doc = tb::Json::parse(text, text + read.bytes.size(), nullptr, false);
   if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array() && !doc["scenes"].empty() &&
@@ -72,13 +77,40 @@ CLI::Validator PlainNumber(T lo, T hi) {
       kind + " from " + range);
 }
 
+// Text values (folders, files, times) must not be empty: an empty one would
+// silently stand for the default or for nothing.
+// `then` checks what is not empty.
+CLI::Validator NonEmpty(CLI::Validator then = {}) {
+  return CLI::Validator(
+      [then](std::string& text) { return text.empty() ? std::string("must not be empty") : then(text); }, "not empty");
+}
+
+// --now: an ISO 8601 UTC time.
+CLI::Validator IsoUtcTime() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (tb::DateTime::ParseIsoUtc(text)) return {};
+        return "must be a UTC time as YYYY-MM-DDTHH:MM:SSZ (seconds may have up to 7 decimals), not '" + text + "'";
+      },
+      "YYYY-MM-DDTHH:MM:SSZ");
+}
+
+// The running executable, for finding the content beside it.
+std::filesystem::path ThisExecutable(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self;
+  return std::filesystem::absolute(argv0, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"toyblocks: build toy figures from block parts (headless)"};
   std::string data_dir;
   std::string input_file;
-  std::string content_dir = TB_CONTENT_DIR;
+  std::string content_dir;  // empty: looked for beside the executable, then in the source tree
+  std::string now_text;
   long long frames = 600;
   double fps = 60;
   bool realtime = false;
@@ -86,13 +118,17 @@ int main(int argc, char** argv) {
   bool seed_given = false;
   int autoplay = 0;  // levels to play, 0 = no automatic player
   std::string dump_file;
-  app.add_option("--data", data_dir, "folder for save files and preferences");
-  app.add_option("--content", content_dir, "resource folder")->check(CLI::ExistingDirectory);
+  app.set_version_flag("--version", "toyblocks " TB_VERSION);
+  app.add_option("--data", data_dir, "folder for save files and preferences")->check(NonEmpty());
+  app.add_option("--content", content_dir, "resource folder")->check(NonEmpty(CLI::ExistingDirectory));
   app.add_option("--frames", frames, "frames to run (0 = until the game quits)")
       ->check(PlainNumber(0LL, 1'000'000'000'000LL));
   app.add_option("--fps", fps, "fixed-step rate in frames per second")->check(PlainNumber(1.0, 1000.0));
-  app.add_option("--input", input_file, "script of timed pointer actions to play");
-  app.add_flag("--realtime", realtime, "step with real time instead of a fixed delta");
+  app.add_option("--input", input_file, "script of timed pointer actions to play")->check(NonEmpty());
+  auto* realtime_flag = app.add_flag("--realtime", realtime, "step with real time instead of a fixed delta");
+  app.add_option("--now", now_text, "UTC time the game's clock starts at (default: the system clock's)")
+      ->check(NonEmpty(IsoUtcTime()))
+      ->excludes(realtime_flag);
   app.add_option("--seed", seed, "random seed (default: from the local clock)")
       ->check(PlainNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()))
       ->each([&](const std::string&) { seed_given = true; });
@@ -101,20 +137,54 @@ int main(int argc, char** argv) {
                               ->default_str("12")
                               ->check(PlainNumber(1, 1'000'000));
   auto* frames_option = app.get_option("--frames");
-  app.add_option("--dump", dump_file, "write what the screen shows as JSON to FILE at exit");
+  app.add_option("--dump", dump_file, "write what the screen shows as JSON to FILE at exit")->check(NonEmpty());
   Presentation presentation;
   presentation.AddFlags(app, PlainNumber(1LL, 1'000'000LL));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return 2;
   }
 
+  // An empty value reaches no check: "--autoplay ''" is not "--autoplay".
+  for (const std::string& given : autoplay_option->results()) {
+    if (given.empty()) {
+      std::fprintf(stderr, "--autoplay: must not be empty\n");
+      return 2;
+    }
+  }
   if (autoplay_option->count() && autoplay == 0) autoplay = 12;  // given without a number
+  if (content_dir.empty()) {
+    const std::vector<std::filesystem::path> tried = tb::Resources::ContentFolders(ThisExecutable(argv[0]));
+    const auto found = tb::Resources::FirstHolding(tried, kSceneList);
+    if (!found) {
+      std::string folders;
+      for (const auto& folder : tried) folders += (folders.empty() ? "" : ", ") + folder.string();
+      tb::LogError("no content folder: none of " + folders + " holds " + kSceneList.string() +
+                   "; give one with --content DIR");
+      return 1;
+    }
+    content_dir = found->string();
+  }
+  if (!dump_file.empty()) {
+    // Said before the run rather than after it.
+    std::string refused;
+    if (!tb::CanReplace(dump_file, refused)) {
+      tb::LogError("cannot write " + dump_file + ": " + refused);
+      return 1;
+    }
+  }
   if (!presentation.Check() || !presentation.Open(realtime, frames, frames_option->count() > 0)) return 2;
+  if (realtime && !now_text.empty()) {
+    // A window steps in real time, on the system's clock.
+    std::fprintf(stderr, "--now: not with a run that steps in real time (--realtime, --window)\n");
+    return 2;
+  }
   if (!data_dir.empty()) tb::DataFolder::SetOverride(data_dir);
   // An unusable folder is reported here, once; the game then runs on what it holds in memory.
   tb::DataFolder::Open();
@@ -126,21 +196,26 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A fixed-step run reads its own clock, started at --now and advanced with
+  // the frame loop, so a slow machine sees the same times as a fast one.
+  const tb::Ticks start = now_text.empty() ? tb::Clock::UtcNow() : tb::DateTime::ParseIsoUtc(now_text)->ticks();
   tb::EngineConfig config;
   config.content_dir = content_dir;
-  config.seed = seed_given ? seed : static_cast<std::uint64_t>(tb::Clock::LocalNow());
+  config.seed = seed_given ? seed : static_cast<std::uint64_t>(start + tb::Clock::LocalOffset(start));
+  if (!realtime) config.clock_start = start;
   tb::Engine engine(config);
-  RandomGenerator::Instance().Seed(static_cast<std::int32_t>(config.seed));
+  RandomGenerator::Instance().Seed(config.seed);
   engine.System<tb::InputSystem>().Play(script);
 
   // The publisher's kit starts before the first scene and outlives every scene.
   KXBootstrapper::ExecuteKXManager();
   const std::string first = FirstScene(content_dir);
   if (first.empty() || !engine.LoadSceneNow(first)) {
-    tb::LogError("no boot scene: content/Scenes/scenes.json must list at least one loadable scene");
+    tb::LogError("no boot scene: " + (std::filesystem::path(content_dir) / kSceneList).string() +
+                 " must list at least one loadable scene");
     return 1;
   }
-  tb::LogInfo("booted scene " + first);
+  tb::LogInfo("booted scene " + first + " from " + content_dir);
 
   // The automatic player runs until it is done, unless --frames caps it.
   if (autoplay_option->count() && !frames_option->count()) frames = 0;

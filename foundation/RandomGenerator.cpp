@@ -12,15 +12,18 @@ RandomGenerator& RandomGenerator::Instance() {
 
 void RandomGenerator::ResetForTest() { Instance()._seeded = false; }
 
-void RandomGenerator::_Initialize() {
-  const auto ticks = static_cast<std::uint64_t>(tb::Clock::LocalNow());
-  Seed(static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks)));
-}
+void RandomGenerator::_Initialize() { Seed(static_cast<std::uint64_t>(tb::Clock::LocalNow())); }
 
-void RandomGenerator::Seed(std::int32_t seed) {
+void RandomGenerator::Seed(std::uint64_t seed) {
   _seed = seed;
   _seeded = true;
-  _stream.seed(static_cast<std::uint32_t>(seed));
+  const auto low = static_cast<std::uint32_t>(seed), high = static_cast<std::uint32_t>(seed >> 32);
+  if (high == 0) {
+    _stream.seed(low);
+  } else {
+    std::seed_seq halves{low, high};
+    _stream.seed(halves);
+  }
 }
 
 int RandomGenerator::GetRange(int min, int max) {

@@ -1,6 +1,6 @@
 // The game's one pseudo-random stream. Made and seeded on first use from the
-// local clock (low 32 bits of the ticks), so tests seed it through the clock or
-// Seed(); every random pick of the game (catalogue, shuffles, effects) draws here.
+// local clock (its ticks), so tests seed it through the clock or Seed(); every
+// random pick of the game (catalogue, shuffles, effects) draws here.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,10 @@ class RandomGenerator {
   // Makes the next Instance() read seed again from the clock, as at start-up.
   static void ResetForTest();
 
-  void Seed(std::int32_t seed);
-  std::int32_t seed() const { return _seed; }
+  // Every bit of the seed counts. A seed below 2^32 gives MT19937's own stream
+  // for that seed; a wider one seeds through a sequence of its two halves.
+  void Seed(std::uint64_t seed);
+  std::uint64_t seed() const { return _seed; }
 
   // Uniform in [min, max). An empty or reversed range (min >= max) gives min.
   int GetRange(int min, int max);
@@ -36,6 +38,6 @@ class RandomGenerator {
   void _Initialize();
 
   std::mt19937 _stream;
-  std::int32_t _seed = 0;
+  std::uint64_t _seed = 0;
   bool _seeded = false;
 };

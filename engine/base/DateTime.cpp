@@ -60,6 +60,37 @@ std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
   return DateTime(ticks, kind == 0 ? DateTimeKind::Unspecified : kind == 1 ? DateTimeKind::Utc : DateTimeKind::Local);
 }
 
+std::optional<DateTime> DateTime::ParseIsoUtc(std::string_view text) {
+  std::size_t at = 0;
+  auto number = [&](std::size_t digits, int& value) {
+    value = 0;
+    for (std::size_t i = 0; i < digits; ++i, ++at) {
+      if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
+      value = value * 10 + (text[at] - '0');
+    }
+    return true;
+  };
+  auto mark = [&](char c) { return at < text.size() && text[at++] == c; };
+  int year, month, day, hour, minute, second;
+  if (!number(4, year) || !mark('-') || !number(2, month) || !mark('-') || !number(2, day) || !mark('T') ||
+      !number(2, hour) || !mark(':') || !number(2, minute) || !mark(':') || !number(2, second))
+    return std::nullopt;
+  Ticks fraction = 0;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    Ticks scale = kTicksPerSecond;
+    std::size_t digits = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+      if (digits == 7) return std::nullopt;
+      scale /= 10;
+      fraction += (text[at] - '0') * scale;
+    }
+    if (digits == 0) return std::nullopt;
+  }
+  if (!mark('Z') || at != text.size() || !IsValidDate(year, month, day, hour, minute, second)) return std::nullopt;
+  return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc).AddTicks(fraction);
+}
+
 DateTime DateTime::AddTicks(Ticks delta) const {
   if (delta > 0 && delta > kMaxTicks - ticks_) return DateTime(kMaxTicks, kind_);
   if (delta < 0 && delta < kMinTicks - ticks_) return DateTime(kMinTicks, kind_);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Clock.h"
 
@@ -20,8 +21,7 @@ enum class DayOfWeek : std::int32_t { Sunday = 0, Monday, Tuesday, Wednesday, Th
 class DateTime {
  public:
   static constexpr Ticks kMinTicks = 0;
-  // 9999-12-31 23:59:59.9999999
-  static constexpr Ticks kMaxTicks = 3'155'378'975'999'999'999;
+  static constexpr Ticks kMaxTicks = kLastTick;
 
   constexpr DateTime() = default;
   // Ticks outside the range are clamped into it.
@@ -48,6 +48,10 @@ class DateTime {
   // Fails (nullopt) when the ticks lie outside the valid range. Kind bits 11
   // (the runtime's "local, ambiguous daylight time") read as Local.
   static std::optional<DateTime> FromBinary(std::int64_t binary);
+
+  // An ISO 8601 UTC time, "YYYY-MM-DDTHH:MM:SSZ" with up to 7 digits of a
+  // second after a point before the Z; nullopt for anything else.
+  static std::optional<DateTime> ParseIsoUtc(std::string_view text);
 
   Ticks ticks() const { return ticks_; }
   DateTimeKind kind() const { return kind_; }

@@ -21,6 +21,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
   Scheduler::current = &scheduler_;
   resources_.SetRoot(config_.content_dir.empty() ? Resources::DefaultRoot() : config_.content_dir);
+  if (config_.clock_start) Clock::Follow(*config_.clock_start, [this] { return time_.unscaled_time; });
 }
 
 Engine::~Engine() {
@@ -35,6 +36,7 @@ Engine::~Engine() {
   FreeGraveyard();
   if (g_current == this) g_current = previous_;
   if (Scheduler::current == &scheduler_) Scheduler::current = previous_scheduler_;
+  if (config_.clock_start) Clock::Reset();
 }
 
 Engine& Engine::Current(CallSite caller) {

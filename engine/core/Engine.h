@@ -41,11 +41,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -85,6 +87,9 @@ struct EngineConfig {
   int screen_width = 1080;
   int screen_height = 1920;
   std::uint64_t seed = 0;
+  // Set: while the engine lives, the platform clock reads this UTC time plus
+  // the frame loop's unscaled time (fixed-step runs); unset: the system clock.
+  std::optional<Ticks> clock_start = std::nullopt;
 };
 
 // Where a call came from. The compiler builtins instead of std::source_location,

@@ -11,6 +11,10 @@
 #ifndef TB_CONTENT_DIR
 #define TB_CONTENT_DIR "content"
 #endif
+// The installed content folder, relative to the installed executable's folder.
+#ifndef TB_INSTALLED_CONTENT
+#define TB_INSTALLED_CONTENT "../share/toyblocks/content"
+#endif
 
 namespace tb {
 namespace {
@@ -34,6 +38,20 @@ Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 Resources::~Resources() = default;
 
 std::filesystem::path Resources::DefaultRoot() { return TB_CONTENT_DIR; }
+
+std::vector<std::filesystem::path> Resources::ContentFolders(const std::filesystem::path& executable) {
+  const std::filesystem::path folder = executable.parent_path();
+  return {folder / "content", (folder / TB_INSTALLED_CONTENT).lexically_normal(), DefaultRoot()};
+}
+
+std::optional<std::filesystem::path> Resources::FirstHolding(const std::vector<std::filesystem::path>& folders,
+                                                             const std::filesystem::path& marker) {
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / marker, error)) return folder;
+  }
+  return std::nullopt;
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);

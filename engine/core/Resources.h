@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,13 @@ class Resources {
   const std::filesystem::path& root() const { return root_; }
   // The built-in content folder of this checkout.
   static std::filesystem::path DefaultRoot();
+  // Where a program at `executable` looks for its content folder, in order:
+  // beside it ("content"), the installed layout (PREFIX/bin/program with
+  // PREFIX/share/toyblocks/content), then this checkout's.
+  static std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& executable);
+  // The first of `folders` holding the regular file `marker`; nullopt when none does.
+  static std::optional<std::filesystem::path> FirstHolding(const std::vector<std::filesystem::path>& folders,
+                                                           const std::filesystem::path& marker);
 
   bool Exists(std::string_view path);
   // The template's root object (not live), or null.

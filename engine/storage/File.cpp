@@ -91,6 +91,11 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   if (DataFolder::IsReportedUnusable(folder)) return false;  // said once, when the folder was opened
+  std::string refused;
+  if (!CanReplace(path, refused)) {
+    LogError("cannot write " + path.string() + ": " + refused);
+    return false;
+  }
   std::string temp = TempPattern(folder, path.filename().string());
   int fd = MakeTemp(temp, folder);
   if (fd < 0) {
@@ -120,6 +125,14 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
   }
   SyncFolder(folder);
   return true;
+}
+
+bool CanReplace(const std::filesystem::path& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // nothing there (or the write will say why)
+  if (S_ISREG(st.st_mode)) return true;
+  error = S_ISDIR(st.st_mode) ? "it is a folder" : "it exists and is not a regular file";
+  return false;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {

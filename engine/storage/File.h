@@ -16,10 +16,15 @@
 namespace tb {
 
 // False (with an error naming the file logged) when anything fails; the old
-// file is then untouched and no temporary file is left behind. Writes into a
-// data folder already reported unusable fail without logging again.
+// file is then untouched and no temporary file is left behind. A target that
+// exists and is not a regular file (a device, a pipe, a folder; a link is
+// followed) is refused, since the rename would put a file in its place.
+// Writes into a data folder already reported unusable fail without logging again.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+// Whether WriteFileAtomic would write `path` (nothing there, or a regular
+// file); `error` says why not.
+bool CanReplace(const std::filesystem::path& path, std::string& error);
 
 // What a whole-file read found. A file that exists but could not be read is
 // not the same as a file that was read and holds nonsense: callers keep the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -17,16 +19,30 @@ class RandomGeneratorTest : public ::testing::Test {
   RandomGenerator& random = RandomGenerator::Instance();
 };
 
-TEST_F(RandomGeneratorTest, SeedsOnceFromTheLowBitsOfLocalTicks) {
+TEST_F(RandomGeneratorTest, SeedsOnceFromAllTheBitsOfLocalTicks) {
   RandomGenerator::ResetForTest();
   tb::Clock::SetSources(nullptr, [] { return tb::Ticks{0x1'FFFF'FFFE}; });
   RandomGenerator& first = RandomGenerator::Instance();
-  EXPECT_EQ(first.seed(), -2);
+  EXPECT_EQ(first.seed(), 0x1'FFFF'FFFEu);
   tb::Clock::SetSources(nullptr, [] { return tb::Ticks{0x0'1234'5678}; });
   RandomGenerator& second = RandomGenerator::Instance();
   EXPECT_EQ(&first, &second);
-  EXPECT_EQ(second.seed(), -2);
+  EXPECT_EQ(second.seed(), 0x1'FFFF'FFFEu);
   tb::Clock::Reset();
+}
+
+// Seeds that share their low 32 bits are different seeds.
+TEST_F(RandomGeneratorTest, EveryBitOfTheSeedCounts) {
+  const std::uint64_t seeds[] = {77, 0x1'0000'004D, 0x8000'0000'0000'004D, 0xFFFF'FFFF'0000'004D};
+  std::set<std::vector<std::uint32_t>> streams;
+  for (std::uint64_t seed : seeds) {
+    random.Seed(seed);
+    EXPECT_EQ(random.seed(), seed);
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(random.NextUInt());
+    streams.insert(draws);
+  }
+  EXPECT_EQ(streams.size(), std::size(seeds));
 }
 
 TEST_F(RandomGeneratorTest, SameSeedSameSequence) {
@@ -54,6 +70,16 @@ TEST_F(RandomGeneratorTest, GoldenSequence) {
   for (int i = 0; i < 3; ++i) reals.push_back(random.GetRange(-2.0f, 3.0f));
   reals.push_back(random.Value01());
   EXPECT_EQ(reals, (std::vector<float>{-1.30342722f, 2.04025173f, -1.56340253f, 0.341151088f}));
+  // A seed wider than 32 bits seeds MT19937 through a seed sequence of its low and high halves.
+  random.Seed(0x1'0000'004D);
+  raw.clear();
+  for (int i = 0; i < 4; ++i) raw.push_back(random.NextUInt());
+  std::seed_seq halves{77u, 1u};
+  std::mt19937 reference(halves);
+  std::vector<std::uint32_t> expected;
+  for (int i = 0; i < 4; ++i) expected.push_back(static_cast<std::uint32_t>(reference()));
+  EXPECT_EQ(raw, expected);
+  EXPECT_EQ(raw, (std::vector<std::uint32_t>{2366633915u, 4250334778u, 1296817453u, 3608553198u}));
 }
 
 TEST_F(RandomGeneratorTest, IntegerRangeExcludesMaxAndDefinesEmptyRanges) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CoreFixture.h"
+#include "engine/base/DateTime.h"
 
 namespace tb::testing {
 namespace {
@@ -134,6 +135,33 @@ TEST_F(TimingTest, FixedStepsFollowTimeAndALongFrameDropsItsBacklog) {
     Step(1, 0.02);
     EXPECT_EQ(f->steps, Engine::kMaxFixedSteps + 1) << "the backlog is gone";
     DestroyImmediate(f->object());
+  }
+}
+
+}  // namespace
+}  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+// A fixed-step run's clock: the engine's unscaled time, counted from the start
+// it was given, paused game or not; the system clock again once it is gone.
+TEST(EngineClockTest, AClockStartDrivesThePlatformClockWithTheUnscaledTime) {
+  const Ticks start = DateTime(2026, 3, 1, 9, 0, 0).ticks();
+  {
+    EngineConfig config;
+    config.clock_start = start;
+    CheckedEngine engine(config);
+    EXPECT_EQ(Clock::UtcNow(), start);
+    Time::Pause("test");
+    engine.StepFrames(90, 1.0 / 60);
+    EXPECT_EQ(Clock::UtcNow(), start + 15 * kTicksPerSecond / 10);
+    EXPECT_EQ(DateTime::UtcNow().ticks(), start + 15 * kTicksPerSecond / 10);
+  }
+  EXPECT_GT(Clock::UtcNow(), start + 3600 * kTicksPerSecond) << "the system's clock, years later";
+  {
+    CheckedEngine plain;
+    EXPECT_GT(Clock::UtcNow(), start + 3600 * kTicksPerSecond) << "no start: the system's clock";
   }
 }
 

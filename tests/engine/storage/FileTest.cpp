@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/File.h"
@@ -62,6 +64,39 @@ TEST(FileTest, WriteOntoFolderFailsAndLeavesItAlone) {
   EXPECT_TRUE(log.Has(LogLevel::Error, "taken"));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "inner"));
   EXPECT_EQ(FileCount(dir.path()), 1) << "the temporary file must be removed";
+}
+
+// The rename would put a regular file in place of a device or a pipe (as
+// root, of /dev/full itself): such a target is refused and stays what it was.
+TEST(FileTest, WriteOntoADeviceOrAPipeRefusesIt) {
+  tbtest::TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink(dir / "pipe", dir / "to-pipe");
+  std::vector<std::string> targets = {"pipe", "to-pipe"};
+  // A null device of our own, where we may make one.
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
+  for (const std::string& name : targets) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(CanReplace(dir / name, error));
+    EXPECT_EQ(error, "it exists and is not a regular file");
+    EXPECT_FALSE(WriteFileAtomic(dir / name, "data"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, (dir / name).string() + ": it exists and is not a regular file"));
+    EXPECT_EQ(FileCount(dir.path()), static_cast<int>(targets.size())) << "no temporary file may stay behind";
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+  if (targets.size() == 3) {
+    EXPECT_TRUE(std::filesystem::is_character_file(dir / "null"));
+  }
+  // A link to a regular file is replaced as before; a missing target is written.
+  ASSERT_TRUE(WriteFileAtomic(dir / "file", "old"));
+  std::filesystem::create_symlink(dir / "file", dir / "to-file");
+  std::string error;
+  EXPECT_TRUE(CanReplace(dir / "to-file", error));
+  EXPECT_TRUE(CanReplace(dir / "absent", error));
+  EXPECT_TRUE(WriteFileAtomic(dir / "to-file", "new"));
+  EXPECT_EQ(ReadText(dir / "to-file"), "new");
 }
 
 TEST(FileTest, WriteIntoMissingFolderFails) {
