@@ -45,7 +45,7 @@ float Canvas::scaleFactor() const {
 }
 
 Vec2 Canvas::size() const {
-  const auto* rt = dynamic_cast<const RectTransform*>(transform());
+  const auto* rt = ComponentCasts::Cast<RectTransform>(transform());
   return rt ? rt->rect().size() : Vec2(0);
 }
 
@@ -89,7 +89,7 @@ Mat4 Canvas::WorldMatrix() const {
 }
 
 void Canvas::Refresh() {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = ComponentCasts::Cast<RectTransform>(transform());
   if (!rt || !Engine::HasCurrent()) return;
   const bool drive = DrivesTransform();
   const Engine& e = Engine::Current();
@@ -126,7 +126,7 @@ void Canvas::Refresh() {
 
 void Canvas::OnDisable() {
   // A disabled canvas no longer places its rectangle.
-  if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->MarkLayoutDirty();
+  if (auto* rt = ComponentCasts::Cast<RectTransform>(transform())) rt->MarkLayoutDirty();
   applied_drive_ = false;
 }
 

@@ -21,7 +21,7 @@ std::vector<Handle<EventSystem>>& Enabled() {
 
 template <class I>
 bool Handles(const Component& c) {
-  return c.alive() && c.isActiveAndEnabled() && dynamic_cast<const I*>(&c) != nullptr;
+  return c.alive() && c.isActiveAndEnabled() && ComponentCasts::Cast<I>(&c) != nullptr;
 }
 
 // The first object from `o` upwards with an active handler of I.
@@ -43,7 +43,7 @@ bool Execute(SceneObject* o, void (I::*method)(PointerEventData&), PointerEventD
   for (const Handle<Component>& h : targets) {
     Component* c = h.Get();
     if (!c || !c->isActiveAndEnabled()) continue;  // an earlier handler may have turned it off
-    Guarded(c->DebugName(), [&] { (dynamic_cast<I*>(c)->*method)(data); });
+    Guarded(c->DebugName(), [&] { (ComponentCasts::Cast<I>(c)->*method)(data); });
   }
   return !targets.empty();
 }
@@ -78,7 +78,7 @@ void Collect(SceneObject* o, const Canvas* root, int order, Vec2 point, int& dra
     Camera* camera = pixel ? nullptr : root->eventCamera();
     if (!camera && root->renderMode == Canvas::RenderMode::WorldSpace) camera = Camera::main();
     for (const auto& comp : o->components()) {
-      const auto* g = dynamic_cast<const Graphic*>(comp.get());
+      const auto* g = ComponentCasts::Cast<Graphic>(comp.get());
       if (!g || !g->alive() || !g->enabled() || !g->raycastTarget) continue;
       if (!pixel && !camera) continue;  // nothing sees it
       ++draw;
