@@ -85,6 +85,10 @@ struct EngineConfig {
   int screen_width = 1080;
   int screen_height = 1920;
   std::uint64_t seed = 0;
+  // Does every frame the work that is otherwise skipped while nothing it
+  // depends on changed (ray casts without a press, clean canvases, resting
+  // bodies): a check that the skipping changes nothing.
+  bool full_work = false;
 };
 
 // Where a call came from. The compiler builtins instead of std::source_location,

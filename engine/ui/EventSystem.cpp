@@ -160,8 +160,11 @@ void EventSystem::Update() {
   pointer_.Reset();
   pointer_.delta = in.position() - pointer_.position;
   pointer_.position = in.position();
-  RaycastAll(pointer_, hits_);
-  pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  // Only a press, a release and a held drag hand the hit to a handler.
+  if (in.wentDown() || in.wentUp() || (in.held() && pointer_.pointerDrag) || Engine::Current().config().full_work) {
+    RaycastAll(pointer_, hits_);
+    pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  }
   if (in.wentDown()) Press();
   if (in.held() || in.wentUp()) Drag(in.held());
   if (in.wentUp()) Release();

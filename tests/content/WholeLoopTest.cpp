@@ -22,6 +22,7 @@
 #include "managers/Managers.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
+#include "tests/support/MemoryDataFolder.h"
 
 namespace {
 
@@ -51,28 +52,9 @@ void CheckGoalsFit(const QZLevelMapBase& level) {
   }
 }
 
-// The game saves on every money tick: a memory file system, where there is
-// one, keeps the run from waiting on the disk.
-class MemoryDataFolder {
- public:
-  MemoryDataFolder() {
-    if (!std::filesystem::is_directory("/dev/shm")) return;
-    folder_ = std::filesystem::path("/dev/shm") / ("tb-wholeloop-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder_);
-    tb::DataFolder::SetOverride(folder_);
-  }
-  ~MemoryDataFolder() {
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-  }
-
- private:
-  std::filesystem::path folder_;
-};
-
 TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
   archivetest::ArchiveEnvironment data;
-  MemoryDataFolder memory;
+  tb::testing::MemoryDataFolder memory;
   tb::Engine engine;
   tb::LogCapture log;
   ASSERT_TRUE(engine.LoadSceneNow("scene_splash"));
