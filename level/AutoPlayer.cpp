@@ -191,7 +191,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   if (_dragging) return _FinishDrag(engine);
   if (now < _nextAction) return;
   // A tutorial's mask covers all but its hole: a player taps the hole first.
-  for (const QZPfUITutorialReverseMaskBase* mask : engine.FindObjectsOfType<QZPfUITutorialReverseMaskBase>()) {
+  for (const QZPfUITutorialReverseMaskBase* mask : tb::InstanceList<QZPfUITutorialReverseMaskBase>::InScene(engine)) {
     tb::Vec3 hole;
     if (!mask->GetUnmaskScreenPosition(hole)) continue;
     // Nobody can tap a hole off the screen.
@@ -203,7 +203,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     return;
   }
   // A middle bonus waits for its claim.
-  for (const QZPfUIPopupMiddleBonusBase* popup : engine.FindObjectsOfType<QZPfUIPopupMiddleBonusBase>()) {
+  for (const QZPfUIPopupMiddleBonusBase* popup : tb::InstanceList<QZPfUIPopupMiddleBonusBase>::InScene(engine)) {
     tb::Vec3 claim;
     if (!popup->GetClaimScreenPosition(claim)) continue;
     engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
