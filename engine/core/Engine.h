@@ -86,8 +86,9 @@ struct EngineConfig {
   int screen_height = 1920;
   std::uint64_t seed = 0;
   // Does every frame the work that is otherwise skipped while nothing it
-  // depends on changed (ray casts without a press, clean canvases, resting
-  // bodies): a check that the skipping changes nothing.
+  // depends on changed (the event system's ray cast without a press, release
+  // or drag; the start pass with nothing newly enabled): a check that the
+  // skipping changes nothing.
   bool full_work = false;
 };
 
@@ -265,6 +266,9 @@ class Engine {
   std::vector<Component*> updaters_, late_updaters_, fixed_updaters_;
   std::vector<Component*> pending_updaters_;
   std::vector<Component*> pending_start_;
+  // A component was queued or enabled since the last start pass: waiting
+  // ones can only start after an OnEnable, so other frames skip the pass.
+  bool starts_due_ = false;
   std::vector<Handle<Object>> destroy_queue_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<SceneObject>> dead_objects_;
