@@ -16,6 +16,16 @@ class InstanceList {
  public:
   static void Enrol(T* instance) { List().emplace_back(instance); }
 
+  static std::vector<T*> Live() {
+    std::vector<T*> out;
+    std::erase_if(List(), [&](const Handle<T>& h) {
+      T* t = h.Get();
+      if (t && t->object() && t->object()->live()) out.push_back(t);
+      return !t;
+    });
+    return out;
+  }
+
   static std::vector<T*> InScene(const Engine& engine) {
     std::vector<T*> out;
     std::erase_if(List(), [&](const Handle<T>& h) {

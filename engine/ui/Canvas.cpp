@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceList.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,8 @@
 namespace tb {
 
 REGISTER_COMPONENT(Canvas);
+
+Canvas::Canvas() { InstanceList<Canvas>::Enrol(this); }
 
 void Canvas::Describe(Fields<Canvas>& f) {
   f.Add("renderMode", &Canvas::renderMode)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceList.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -96,6 +97,31 @@ void Collect(SceneObject* o, const Canvas* root, int order, Vec2 point, int& dra
   for (const auto& child : o->children()) Collect(child.get(), root, order, point, draw, out);
 }
 
+// Where a walk from the roots meets its first canvas: the objects with a
+// canvas and none above, active, in scene order.
+std::vector<SceneObject*> CanvasTops(const Engine& engine) {
+  std::vector<std::pair<std::vector<int>, SceneObject*>> tops;
+  for (const Canvas* c : InstanceList<Canvas>::Live()) {
+    SceneObject* o = c->object();
+    if (!o->activeInHierarchy() || o->GetComponent<Canvas>() != c) continue;
+    bool nested = false;
+    for (const SceneObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->HasComponent<Canvas>();
+    if (nested) continue;
+    std::vector<int> key;  // sibling indices from the root down
+    for (const SceneObject* x = o; x; x = x->parent()) {
+      const auto& siblings = x->parent() ? x->parent()->children() : engine.roots();
+      const auto at = std::find_if(siblings.begin(), siblings.end(), [x](const auto& s) { return s.get() == x; });
+      key.push_back(static_cast<int>(at - siblings.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+    tops.emplace_back(std::move(key), o);
+  }
+  std::sort(tops.begin(), tops.end());
+  std::vector<SceneObject*> out;
+  for (const auto& [key, o] : tops) out.push_back(o);
+  return out;
+}
+
 }  // namespace
 
 Camera* RaycastResult::eventCamera() const {
@@ -132,7 +158,12 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
   if (!Engine::HasCurrent()) return;
   std::vector<Hit> hits;
   int draw = 0;
-  for (const auto& root : Engine::Current().roots()) Collect(root.get(), nullptr, 0, data.position, draw, hits);
+  const Engine& engine = Engine::Current();
+  if (engine.config().full_work) {
+    for (const auto& root : engine.roots()) Collect(root.get(), nullptr, 0, data.position, draw, hits);
+  } else {
+    for (SceneObject* top : CanvasTops(engine)) Collect(top, nullptr, 0, data.position, draw, hits);
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.pixel != b.pixel) return a.pixel;
     if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
