@@ -1,7 +1,9 @@
 // The automatic player through levels 1 to 12 from a fresh data folder, on
 // disk (the temporary folder) and on a memory file system (/dev/shm), at the
-// executable's default 60 frames a second: the wall time of the whole run,
-// with the frames and game seconds it played per second of wall time.
+// executable's default 60 frames a second and seed 7 (toyblocks --seed 7
+// --autoplay 12): the wall time of the whole run, with the frames and game
+// seconds it played per second of wall time, and its speed against the
+// stored baseline (speed_x: frames per second over the baseline's).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +14,10 @@
 #include "level/AutoPlayer.h"
 
 namespace {
+
+// Before the per-frame work was cut: 230,172 frames in 24.4 s (Release, data
+// folder in memory, median of 3).
+constexpr double kBaselineFramesPerSecond = 230172 / 24.4;
 
 void PlayTwelveLevels(benchmark::State& state, const std::filesystem::path& parent) {
   if (!std::filesystem::is_directory(parent)) return state.SkipWithError(("no folder " + parent.string()).c_str());
@@ -24,7 +30,7 @@ void PlayTwelveLevels(benchmark::State& state, const std::filesystem::path& pare
     {
       tb::EngineConfig config;
       config.content_dir = TB_CONTENT_DIR;
-      config.seed = 1;
+      config.seed = 7;
       tb::Engine engine(config);
       engine.LoadSceneNow("scene_splash");
       AutoPlayer player;
@@ -43,6 +49,7 @@ void PlayTwelveLevels(benchmark::State& state, const std::filesystem::path& pare
     state.ResumeTiming();
   }
   state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["speed_x"] = benchmark::Counter(frames / kBaselineFramesPerSecond, benchmark::Counter::kIsRate);
   state.counters["game_s_per_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
   state.counters["game_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }

@@ -1,5 +1,8 @@
 // An engine on the game's content with a data folder of its own, which goes
-// with it: what a benchmark of a real scene starts from.
+// with it: what a benchmark of a real scene starts from. The folder is in
+// memory (/dev/shm) unless asked for on disk (the temporary folder): the game
+// saves on every money tick, and on disk a frame would measure the disk's
+// flushes.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +15,12 @@
 
 class BenchEngine {
  public:
-  BenchEngine()
-      : folder_(std::filesystem::temp_directory_path() / ("tb-bench-" + std::to_string(std::random_device()()))) {
+  enum class Data { InMemory, OnDisk };
+  explicit BenchEngine(Data data = Data::InMemory)
+      : folder_((data == Data::InMemory && std::filesystem::is_directory("/dev/shm")
+                     ? std::filesystem::path("/dev/shm")
+                     : std::filesystem::temp_directory_path()) /
+                ("tb-bench-" + std::to_string(std::random_device()()))) {
     std::filesystem::create_directories(folder_);
     tb::DataFolder::SetOverride(folder_);
     tb::EngineConfig config;

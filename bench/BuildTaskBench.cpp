@@ -2,6 +2,8 @@
 // (the ticker and the countdowns running), tapped every frame, and while a
 // collection runs (a covered goal is taken off the board, flown and turned
 // into copies, then the copies are cleared and the next collection starts).
+// Each with the data folder in memory (/0) and on disk (/1), where the saves
+// of the money ticks wait for the disk.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchEngine.h"
@@ -20,7 +22,8 @@ using Piece = DescriptorElement::QZBlockPieceType;
 
 class BuildLevel {
  public:
-  BuildLevel() {
+  explicit BuildLevel(const benchmark::State& state)
+      : bench_(state.range(0) ? BenchEngine::Data::OnDisk : BenchEngine::Data::InMemory) {
     bench_.engine().LoadSceneNow("scene_splash");
     for (int frame = 0; frame < 600 && !task; ++frame) {
       Frame();
@@ -47,24 +50,24 @@ class BuildLevel {
 };
 
 void BM_BuildLevelFrameIdle(benchmark::State& state) {
-  BuildLevel level;
+  BuildLevel level(state);
   if (!level.task) return state.SkipWithError("no build level");
   for (auto _ : state) level.Frame();
 }
-BENCHMARK(BM_BuildLevelFrameIdle);
+BENCHMARK(BM_BuildLevelFrameIdle)->ArgName("disk")->Arg(0)->Arg(1);
 
 void BM_BuildLevelFrameTapping(benchmark::State& state) {
-  BuildLevel level;
+  BuildLevel level(state);
   if (!level.task) return state.SkipWithError("no build level");
   for (auto _ : state) {
     level.task->TapHandler()->OnTap(tb::Vec3(0.0f));
     level.Frame();
   }
 }
-BENCHMARK(BM_BuildLevelFrameTapping);
+BENCHMARK(BM_BuildLevelFrameTapping)->ArgName("disk")->Arg(0)->Arg(1);
 
 void BM_BuildLevelFrameDuringACollection(benchmark::State& state) {
-  BuildLevel level;
+  BuildLevel level(state);
   if (!level.task) return state.SkipWithError("no build level");
   for (auto _ : state) {
     if (!level.task->IsCollectionPending()) {
@@ -79,6 +82,6 @@ void BM_BuildLevelFrameDuringACollection(benchmark::State& state) {
     level.Frame();
   }
 }
-BENCHMARK(BM_BuildLevelFrameDuringACollection);
+BENCHMARK(BM_BuildLevelFrameDuringACollection)->ArgName("disk")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -111,7 +111,7 @@ std::optional<tb::Vec3> VisiblePoint(const tb::Camera& camera, const QZBlockPart
 // Taps the claim of the first popup of the kind that shows one; false when none does.
 template <class Popup>
 bool TapClaim(tb::Engine& engine) {
-  for (const Popup* popup : engine.FindObjectsOfType<Popup>()) {
+  for (const Popup* popup : tb::InstanceList<Popup>::InScene(engine)) {
     tb::Vec3 claim;
     if (!popup->GetClaimScreenPosition(claim)) continue;
     engine.System<tb::InputSystem>().Tap(tb::Vec2(claim.x, claim.y));
@@ -208,7 +208,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
   if (_dragging) return _FinishDrag(engine);
   if (now < _nextAction) return;
   // A tutorial's mask covers all but its hole: a player taps the hole first.
-  for (const QZPfUITutorialReverseMaskBase* mask : engine.FindObjectsOfType<QZPfUITutorialReverseMaskBase>()) {
+  for (const QZPfUITutorialReverseMaskBase* mask : tb::InstanceList<QZPfUITutorialReverseMaskBase>::InScene(engine)) {
     tb::Vec3 hole;
     if (!mask->GetUnmaskScreenPosition(hole)) continue;
     // Nobody can tap a hole off the screen.

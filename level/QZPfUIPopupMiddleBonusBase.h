@@ -10,11 +10,14 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/VectorTypes.h"
 #include "managers/IObjectPool.h"
 
 class QZPfUIPopupMiddleBonusBase : public tb::Component, public IObjectPool {
  public:
+  // Enrolled, so that the automatic player finds a shown popup without a scene search.
+  QZPfUIPopupMiddleBonusBase() { tb::InstanceList<QZPfUIPopupMiddleBonusBase>::Enrol(this); }
   float Money() const { return _money; }
   virtual void set_Money(float value) { _money = value; }
   float Completeness() const { return _completeness; }

@@ -7,11 +7,14 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/VectorTypes.h"
 #include "managers/IObjectPool.h"
 
 class QZPfUIShowOfflineEarningBase : public tb::Component, public IObjectPool {
  public:
+  // Enrolled, so that the automatic player finds a shown window without a scene search.
+  QZPfUIShowOfflineEarningBase() { tb::InstanceList<QZPfUIShowOfflineEarningBase>::Enrol(this); }
   float Money() const { return _money; }
   virtual void set_Money(float value) { _money = value; }
   virtual void ShowUI(bool /*show*/, bool /*withEffect*/) {}

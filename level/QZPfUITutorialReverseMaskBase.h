@@ -10,10 +10,13 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/VectorTypes.h"
 
 class QZPfUITutorialReverseMaskBase : public tb::Component {
  public:
+  // Enrolled, so that the automatic player finds a shown mask without a scene search.
+  QZPfUITutorialReverseMaskBase() { tb::InstanceList<QZPfUITutorialReverseMaskBase>::Enrol(this); }
   virtual void SetUnmaskPositionInCanvas(const tb::Vec3& /*position*/) {}
   virtual void SetHandReverse(bool /*reverse*/) {}
   virtual void SetTutorialDescription(const std::string& /*description*/) {}

@@ -88,12 +88,12 @@ void Animator::FireEvent(std::string_view function, const AnimationEventArg& arg
   // Copy: a receiver may add or remove components.
   std::vector<Handle<Component>> targets;
   for (const auto& c : object()->components())
-    if (dynamic_cast<AnimationEventReceiver*>(c.get())) targets.emplace_back(c.get());
+    if (ComponentCasts::Cast<AnimationEventReceiver>(c.get())) targets.emplace_back(c.get());
   for (const Handle<Component>& h : targets) {
     Component* c = h.Get();
     if (!c) continue;
     delivered = true;
-    Guarded(c->DebugName(), [&] { dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(function, arg); });
+    Guarded(c->DebugName(), [&] { ComponentCasts::Cast<AnimationEventReceiver>(c)->OnAnimationEvent(function, arg); });
   }
   if (!delivered) LogWarning(DebugName() + ": animation event \"" + std::string(function) + "\" has no receiver");
 }

@@ -24,4 +24,12 @@ std::string Component::DebugName() const {
   return (object_ ? object_->name() : std::string("?")) + "/" + (type_ ? type_->name : std::string("?"));
 }
 
+void ComponentCasts::Remember(int from, int to, std::ptrdiff_t shift) {
+  auto& rows = Rows();
+  if (static_cast<std::size_t>(from) >= rows.size()) rows.resize(from + 1);
+  std::vector<std::ptrdiff_t>& row = rows[from];
+  if (static_cast<std::size_t>(to) >= row.size()) row.resize(to + 1, kUnknown);
+  row[to] = shift;
+}
+
 }  // namespace tb

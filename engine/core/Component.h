@@ -2,8 +2,11 @@
 // lifecycle hooks (see Engine.h for the order); components host routines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -24,6 +27,8 @@ class Component : public Object {
   SceneObject* object() const { return object_; }
   Transform* transform() const;
   const ComponentType& componentType() const { return *type_; }
+  // TypeIdOf the component's own class; -1 before it is attached.
+  int typeId() const { return type_ ? type_->id : -1; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
@@ -73,6 +78,47 @@ class Component : public Object {
   bool on_ = false;  // OnEnable ran without a matching OnDisable
   bool destroy_queued_ = false;
   bool dying_ = false;  // inside its destroy
+};
+
+// The subclass relation between component classes and the classes they are
+// looked up as, learnt once per pair with a dynamic_cast and kept as the
+// pointer adjustment, so that the casts of a lookup are table reads.
+class ComponentCasts {
+ public:
+  template <class T>
+  static T* Cast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<U, Component>) {
+      return c;
+    } else {
+      if (!c) return nullptr;
+      const int from = c->typeId();
+      if (from < 0) return dynamic_cast<T*>(c);
+      const int to = TypeIdOf<U>();
+      std::ptrdiff_t shift = kUnknown;
+      if (const auto& rows = Rows(); static_cast<std::size_t>(from) < rows.size())
+        if (const auto& row = rows[from]; static_cast<std::size_t>(to) < row.size()) shift = row[to];
+      if (shift == kUnknown) return Learn(from, to, c, dynamic_cast<U*>(c));
+      return shift == kNone ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(c) + shift);
+    }
+  }
+  template <class T>
+  static const T* Cast(const Component* c) {
+    return Cast<const T>(const_cast<Component*>(c));
+  }
+
+ private:
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNone = PTRDIFF_MIN + 1;
+  static std::vector<std::vector<std::ptrdiff_t>>& Rows() {
+    static std::vector<std::vector<std::ptrdiff_t>> rows;
+    return rows;
+  }
+  template <class U>
+  static U* Learn(int from, int to, Component* c, U* cast) {
+    Remember(from, to, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : kNone);
+    return cast;
+  }
+  static void Remember(int from, int to, std::ptrdiff_t shift);
 };
 
 }  // namespace tb

@@ -90,6 +90,11 @@ struct EngineConfig {
   // Set: while the engine lives, the platform clock reads this UTC time plus
   // the frame loop's unscaled time (fixed-step runs); unset: the system clock.
   std::optional<Ticks> clock_start = std::nullopt;
+  // Does every frame the work that is otherwise skipped while nothing it
+  // depends on changed (the event system's ray cast without a press, release
+  // or drag; the start pass with nothing newly enabled): a check that the
+  // skipping changes nothing.
+  bool full_work = false;
 };
 
 // Where a call came from. The compiler builtins instead of std::source_location,
@@ -266,6 +271,9 @@ class Engine {
   std::vector<Component*> updaters_, late_updaters_, fixed_updaters_;
   std::vector<Component*> pending_updaters_;
   std::vector<Component*> pending_start_;
+  // A component was queued or enabled since the last start pass: waiting
+  // ones can only start after an OnEnable, so other frames skip the pass.
+  bool starts_due_ = false;
   std::vector<Handle<Object>> destroy_queue_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<SceneObject>> dead_objects_;

@@ -100,6 +100,8 @@ void Engine::MergePending() {
 }
 
 void Engine::RunStarts() {
+  if (!starts_due_ && !config_.full_work) return;
+  starts_due_ = false;
   std::vector<Component*> pending;
   pending.swap(pending_start_);
   for (Component* c : pending) {

@@ -23,6 +23,7 @@ void Engine::Refresh(Component* c) {
 
 void Engine::Enable(Component* c) {
   c->on_ = true;
+  starts_due_ = true;
   Refresh(c);
   CallHook(c, &Component::OnEnable, "OnEnable");
 }
@@ -37,6 +38,7 @@ void Engine::OnAttached(Component* c) {
   c->order_ = next_order_++;
   pending_updaters_.push_back(c);
   pending_start_.push_back(c);
+  starts_due_ = true;
   if (!c->object_->active_in_hierarchy_) return;
   std::vector<Component*> one{c};
   RunAwakeAndEnable(one);

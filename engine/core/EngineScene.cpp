@@ -100,6 +100,7 @@ SceneObject* Engine::InstantiateTrees(const std::vector<const SceneObject*>& sou
         c->order_ = next_order_++;
         pending_updaters_.push_back(c.get());
         pending_start_.push_back(c.get());
+        starts_due_ = true;
       }
   }
   for (SceneObject* raw : made) OnActiveChanged(raw);

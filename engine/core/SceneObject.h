@@ -58,7 +58,7 @@ class SceneObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_)
       if (c->alive())
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentCasts::Cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -70,7 +70,7 @@ class SceneObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (c->alive())
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCasts::Cast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, a node before its children; inactive objects only if asked.
@@ -125,7 +125,9 @@ class SceneObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && live_ && !active_in_hierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (const auto& c : components_)
+      if (c->alive())
+        if (T* t = ComponentCasts::Cast<T>(c.get())) out.push_back(t);
     for (const auto& ch : children_)
       if (include_inactive || ch->active_self_) ch->CollectInChildren<T>(out, include_inactive);
   }

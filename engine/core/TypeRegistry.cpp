@@ -17,6 +17,11 @@ std::map<std::string, ComponentType*, std::less<>>& ByName() {
 
 }  // namespace
 
+int NewTypeId() {
+  static int next = 0;
+  return next++;
+}
+
 std::string Demangle(const char* mangled) {
   int status = 0;
   char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Fields.h"
 
@@ -19,9 +21,20 @@ namespace tb {
 
 class Component;
 
+// A dense id per C++ class that components are created as or looked up as
+// (interfaces too), so that a lookup is an integer test per component.
+int NewTypeId();
+template <class T>
+int TypeIdOf() {
+  static const int id = NewTypeId();
+  return id;
+}
+
 struct ComponentType {
   std::string name;
-  int priority = 0;  // lower runs first: kit managers -20..-10, game 0
+  int id = -1;                           // TypeIdOf the class itself
+  const std::type_info* info = nullptr;  // the class itself
+  int priority = 0;                      // lower runs first: kit managers -20..-10, game 0
   bool update = false, late_update = false, fixed_update = false;
   bool is_transform = false;                           // Transform or a subclass: replaces an object's transform
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
@@ -46,6 +59,8 @@ ComponentType& TypeOf() {
   static ComponentType type = [] {
     ComponentType t;
     t.name = Demangle(typeid(T).name());
+    t.id = TypeIdOf<T>();
+    t.info = &typeid(T);
     if constexpr (requires { T::kExecutionOrder; }) t.priority = T::kExecutionOrder;
     if constexpr (requires { T::kIsTransform; }) t.is_transform = T::kIsTransform;
     t.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;

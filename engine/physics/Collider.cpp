@@ -10,7 +10,7 @@ namespace tb {
 Rigidbody* Collider::attachedRigidbody() const {
   for (SceneObject* o = object(); o; o = o->parent())
     for (const auto& c : o->components())
-      if (auto* r = dynamic_cast<Rigidbody*>(c.get()); r && r->alive() && r->isActiveAndEnabled()) return r;
+      if (auto* r = ComponentCasts::Cast<Rigidbody>(c.get()); r && r->alive() && r->isActiveAndEnabled()) return r;
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -10,12 +12,38 @@
 
 namespace tb {
 
+namespace {
+
+std::vector<Handle<Camera>>& Enabled() {
+  static std::vector<Handle<Camera>> list;
+  return list;
+}
+
+}  // namespace
+
 Camera* Camera::main() {
   if (!Engine::HasCurrent()) return nullptr;
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
-    if (c->enabled() && c->object()->CompareTag(kMainCameraTag)) return c;
-  return nullptr;
+  Camera* found = nullptr;
+  for (const Handle<Camera>& h : Enabled()) {
+    Camera* c = h.Get();
+    if (!c || !c->isActiveAndEnabled() || !c->object()->CompareTag(kMainCameraTag)) continue;
+    if (found) {  // more than one: the first in scene order
+      for (Camera* s : Engine::Current().FindObjectsOfType<Camera>())
+        if (s->enabled() && s->object()->CompareTag(kMainCameraTag)) return s;
+      return nullptr;
+    }
+    found = c;
+  }
+  return found;
 }
+
+void Camera::OnEnable() {
+  auto& list = Enabled();
+  std::erase_if(list, [](const Handle<Camera>& h) { return !h; });
+  if (std::find(list.begin(), list.end(), Handle<Camera>(this)) == list.end()) list.emplace_back(this);
+}
+
+void Camera::OnDisable() { std::erase(Enabled(), Handle<Camera>(this)); }
 
 int Camera::pixelWidth() const {
   if (targetTexture) return targetTexture->width();

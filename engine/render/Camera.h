@@ -30,9 +30,12 @@ class Camera : public Component {
   std::shared_ptr<Texture2D> targetTexture;
 
   // The first enabled camera on an active object tagged "MainCamera", in
-  // scene order; null when there is none. Not cached: a camera that is
-  // disabled or deactivated stops being found at once.
+  // scene order; null when there is none. Read from the enabled cameras: a
+  // camera that is disabled, deactivated or retagged stops being found at once.
   static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   int pixelWidth() const;
   int pixelHeight() const;

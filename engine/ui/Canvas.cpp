@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceList.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,8 @@
 namespace tb {
 
 REGISTER_COMPONENT(Canvas);
+
+Canvas::Canvas() { InstanceList<Canvas>::Enrol(this); }
 
 void Canvas::Describe(Fields<Canvas>& f) {
   f.Add("renderMode", &Canvas::renderMode)
@@ -45,7 +48,7 @@ float Canvas::scaleFactor() const {
 }
 
 Vec2 Canvas::size() const {
-  const auto* rt = dynamic_cast<const RectTransform*>(transform());
+  const auto* rt = ComponentCasts::Cast<RectTransform>(transform());
   return rt ? rt->rect().size() : Vec2(0);
 }
 
@@ -89,7 +92,7 @@ Mat4 Canvas::WorldMatrix() const {
 }
 
 void Canvas::Refresh() {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = ComponentCasts::Cast<RectTransform>(transform());
   if (!rt || !Engine::HasCurrent()) return;
   const bool drive = DrivesTransform();
   const Engine& e = Engine::Current();
@@ -126,7 +129,7 @@ void Canvas::Refresh() {
 
 void Canvas::OnDisable() {
   // A disabled canvas no longer places its rectangle.
-  if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->MarkLayoutDirty();
+  if (auto* rt = ComponentCasts::Cast<RectTransform>(transform())) rt->MarkLayoutDirty();
   applied_drive_ = false;
 }
 

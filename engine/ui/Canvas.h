@@ -24,6 +24,8 @@ class Canvas : public Component {
   enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
   static constexpr int kExecutionOrder = -1001;  // before the event system and game code
 
+  Canvas();  // enrolled, so that ray casts find the canvases without a scene walk
+
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Handle<Camera> worldCamera;  // camera canvases; the event camera of world canvases
   float planeDistance = 100;

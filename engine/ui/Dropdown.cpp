@@ -41,11 +41,11 @@ void Dropdown::Show() {
   SceneObject* source = itemTemplate.Get();
   if (isExpanded() || !source || !isActiveAndEnabled()) return;
   SceneObject* parent = source->parent() ? source->parent() : object();
-  const auto* source_rect = dynamic_cast<const RectTransform*>(source->transform());
+  const auto* source_rect = ComponentCasts::Cast<RectTransform>(source->transform());
   const float step = source_rect ? source_rect->rect().height : 0;
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
     SceneObject* item = Engine::Current().Instantiate(*source, parent);
-    if (auto* rt = dynamic_cast<RectTransform*>(item->transform()))
+    if (auto* rt = ComponentCasts::Cast<RectTransform>(item->transform()))
       rt->set_anchoredPosition(rt->anchoredPosition() - Vec2(0, step * static_cast<float>(i)));
     if (Text* label = item->GetComponentInChildren<Text>(true)) label->set_text(options[i]);
     Button* button = item->GetComponent<Button>();

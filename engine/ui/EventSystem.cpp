@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceList.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +22,7 @@ std::vector<Handle<EventSystem>>& Enabled() {
 
 template <class I>
 bool Handles(const Component& c) {
-  return c.alive() && c.isActiveAndEnabled() && dynamic_cast<const I*>(&c) != nullptr;
+  return c.alive() && c.isActiveAndEnabled() && ComponentCasts::Cast<I>(&c) != nullptr;
 }
 
 // The first object from `o` upwards with an active handler of I.
@@ -43,7 +44,7 @@ bool Execute(SceneObject* o, void (I::*method)(PointerEventData&), PointerEventD
   for (const Handle<Component>& h : targets) {
     Component* c = h.Get();
     if (!c || !c->isActiveAndEnabled()) continue;  // an earlier handler may have turned it off
-    Guarded(c->DebugName(), [&] { (dynamic_cast<I*>(c)->*method)(data); });
+    Guarded(c->DebugName(), [&] { (ComponentCasts::Cast<I>(c)->*method)(data); });
   }
   return !targets.empty();
 }
@@ -78,7 +79,7 @@ void Collect(SceneObject* o, const Canvas* root, int order, Vec2 point, int& dra
     Camera* camera = pixel ? nullptr : root->eventCamera();
     if (!camera && root->renderMode == Canvas::RenderMode::WorldSpace) camera = Camera::main();
     for (const auto& comp : o->components()) {
-      const auto* g = dynamic_cast<const Graphic*>(comp.get());
+      const auto* g = ComponentCasts::Cast<Graphic>(comp.get());
       if (!g || !g->alive() || !g->enabled() || !g->raycastTarget) continue;
       if (!pixel && !camera) continue;  // nothing sees it
       ++draw;
@@ -94,6 +95,31 @@ void Collect(SceneObject* o, const Canvas* root, int order, Vec2 point, int& dra
     }
   }
   for (const auto& child : o->children()) Collect(child.get(), root, order, point, draw, out);
+}
+
+// Where a walk from the roots meets its first canvas: the objects with a
+// canvas and none above, active, in scene order.
+std::vector<SceneObject*> CanvasTops(const Engine& engine) {
+  std::vector<std::pair<std::vector<int>, SceneObject*>> tops;
+  for (const Canvas* c : InstanceList<Canvas>::Live()) {
+    SceneObject* o = c->object();
+    if (!o->activeInHierarchy() || o->GetComponent<Canvas>() != c) continue;
+    bool nested = false;
+    for (const SceneObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->HasComponent<Canvas>();
+    if (nested) continue;
+    std::vector<int> key;  // sibling indices from the root down
+    for (const SceneObject* x = o; x; x = x->parent()) {
+      const auto& siblings = x->parent() ? x->parent()->children() : engine.roots();
+      const auto at = std::find_if(siblings.begin(), siblings.end(), [x](const auto& s) { return s.get() == x; });
+      key.push_back(static_cast<int>(at - siblings.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+    tops.emplace_back(std::move(key), o);
+  }
+  std::sort(tops.begin(), tops.end());
+  std::vector<SceneObject*> out;
+  for (const auto& [key, o] : tops) out.push_back(o);
+  return out;
 }
 
 }  // namespace
@@ -132,7 +158,12 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
   if (!Engine::HasCurrent()) return;
   std::vector<Hit> hits;
   int draw = 0;
-  for (const auto& root : Engine::Current().roots()) Collect(root.get(), nullptr, 0, data.position, draw, hits);
+  const Engine& engine = Engine::Current();
+  if (engine.config().full_work) {
+    for (const auto& root : engine.roots()) Collect(root.get(), nullptr, 0, data.position, draw, hits);
+  } else {
+    for (SceneObject* top : CanvasTops(engine)) Collect(top, nullptr, 0, data.position, draw, hits);
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.pixel != b.pixel) return a.pixel;
     if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
@@ -160,8 +191,11 @@ void EventSystem::Update() {
   pointer_.Reset();
   pointer_.delta = in.position() - pointer_.position;
   pointer_.position = in.position();
-  RaycastAll(pointer_, hits_);
-  pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  // Only a press, a release and a held drag hand the hit to a handler.
+  if (in.wentDown() || in.wentUp() || (in.held() && pointer_.pointerDrag) || Engine::Current().config().full_work) {
+    RaycastAll(pointer_, hits_);
+    pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  }
   if (in.wentDown()) Press();
   if (in.held() || in.wentUp()) Drag(in.held());
   if (in.wentUp()) Release();

@@ -1,5 +1,6 @@
-// Turns the primary pointer into UI events. Each frame (early in Update)
-// the current event system ray-casts the UI at the pointer and delivers,
+// Turns the primary pointer into UI events. Early in Update, on frames with a
+// press, a release or a held drag, the current event system ray-casts the UI
+// at the pointer and delivers,
 // to the first object up from the hit that handles them:
 //   press   -> OnPointerDown (the press goes to that object, or to the first
 //              click handler when none takes the down);
@@ -38,7 +39,8 @@ class EventSystem : public Component {
   bool IsPointerOverGameObject() const;
   bool IsPointerOverGameObject(int /*pointerId*/) const { return IsPointerOverGameObject(); }
 
-  // The pointer as processed this frame.
+  // The pointer as processed this frame; its current hit is the one of the
+  // last press, release or drag (other frames cast no ray).
   const PointerEventData& pointer() const { return pointer_; }
   // The object that took the last press (input fields keep focus while it is theirs).
   SceneObject* currentSelectedGameObject() const { return selected_.Get(); }

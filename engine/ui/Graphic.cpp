@@ -14,7 +14,7 @@ void Graphic::Describe(Fields<Graphic>& f) {
   f.Add("color", &Graphic::color_).Add("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCasts::Cast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const { return object() ? object()->GetComponentInParent<Canvas>() : nullptr; }
 
@@ -28,11 +28,11 @@ bool Graphic::Raycast(Vec2 screen, Camera* camera, float* distance, Vec3* world)
   for (const SceneObject* o = object(); o; o = o->parent()) {
     for (const auto& c : o->components()) {
       if (!c->alive() || !c->enabled()) continue;
-      if (const auto* mask = dynamic_cast<const Mask*>(c.get()); mask && o != object()) {
-        const auto* mask_rect = dynamic_cast<const RectTransform*>(o->transform());
+      if (const auto* mask = ComponentCasts::Cast<Mask>(c.get()); mask && o != object()) {
+        const auto* mask_rect = ComponentCasts::Cast<RectTransform>(o->transform());
         if (mask_rect && !UIGeometry::RectContainsScreenPoint(*mask_rect, screen, camera)) return false;
       }
-      if (const auto* filter = dynamic_cast<const IRaycastFilter*>(c.get()))
+      if (const auto* filter = ComponentCasts::Cast<IRaycastFilter>(c.get()))
         if (!filter->IsRaycastLocationValid(screen, camera)) return false;
     }
   }

@@ -59,7 +59,7 @@ void RectTransform::set_offsetMax(Vec2 v) {
 }
 
 void RectTransform::ParentRect(Vec2& size, Vec2& pivot) const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const auto* p = ComponentCasts::Cast<RectTransform>(parent());
   if (!p) {
     size = Vec2(0);
     pivot = Vec2(0.5f);

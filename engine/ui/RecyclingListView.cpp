@@ -30,7 +30,7 @@ ScrollView* RecyclingListView::View() const {
 
 float RecyclingListView::DefaultSize() const {
   for (const Handle<SceneObject>& t : rowTemplates)
-    if (const auto* rt = t ? dynamic_cast<const RectTransform*>(t->transform()) : nullptr)
+    if (const auto* rt = t ? ComponentCasts::Cast<RectTransform>(t->transform()) : nullptr)
       return std::max(1.0f, rt->rect().size()[Axis()]);
   return 100;
 }
@@ -130,7 +130,7 @@ std::vector<float> RecyclingListView::Starts(float& total) const {
 }
 
 void RecyclingListView::Place(ListViewRow& row, float start) const {
-  auto* rt = dynamic_cast<RectTransform*>(row.transform());
+  auto* rt = ComponentCasts::Cast<RectTransform>(row.transform());
   if (!rt) return;
   const int axis = Axis();
   Vec2 lo = rt->anchorMin(), hi = rt->anchorMax();
@@ -188,7 +188,7 @@ void RecyclingListView::Layout() {
       row->item_index_ = index;
       shown_[index] = row;
       Place(*row, starts[index]);
-      if (const auto* rt = dynamic_cast<const RectTransform*>(row->transform())) {
+      if (const auto* rt = ComponentCasts::Cast<RectTransform>(row->transform())) {
         const float size = rt->rect().size()[axis];
         if (size != sizes_[index]) {
           sizes_[index] = size;

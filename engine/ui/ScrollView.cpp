@@ -21,7 +21,7 @@ void ScrollView::Describe(Fields<ScrollView>& f) {
 
 RectTransform* ScrollView::viewRect() const {
   if (RectTransform* v = viewport.Get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return ComponentCasts::Cast<RectTransform>(transform());
 }
 
 Rect ScrollView::ViewBounds() const {

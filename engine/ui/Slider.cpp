@@ -67,10 +67,10 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(const PointerEventData& data) {
   // The area the value runs along: the handle's or the fill's parent, else the slider.
-  const RectTransform* area = dynamic_cast<const RectTransform*>(transform());
+  const RectTransform* area = ComponentCasts::Cast<RectTransform>(transform());
   for (RectTransform* r : {handleRect.Get(), fillRect.Get()})
     if (r && r->parent()) {
-      area = dynamic_cast<const RectTransform*>(r->parent());
+      area = ComponentCasts::Cast<RectTransform>(r->parent());
       break;
     }
   Vec2 local;

@@ -227,6 +227,39 @@ TEST_F(CoreTest, GetComponentFormsFollowAttachAndTreeOrder) {
   EXPECT_EQ(engine.FindObjectOfType<Base>(), bb);
 }
 
+// Lookups test a type id per component, learnt once per pair of classes: a
+// base finds its subclasses, an interface (a second base, at an offset) its
+// implementations, and the answer stays right on the second and later asks.
+TEST_F(CoreTest, LookupsFindSubclassesAndInterfacesByTypeId) {
+  struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+  };
+  struct Base : Component {};
+  struct Derived : Base {};
+  struct Other : Component {};
+  struct Listening : Other, Listener {};
+  SceneObject* root = SceneObject::Create("root");
+  auto* other = root->AddComponent<Other>();
+  auto* listening = root->AddComponent<Listening>();
+  auto* derived = SceneObject::Create("child", root)->AddComponent<Derived>();
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(root->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Other>(), other);
+    EXPECT_EQ(root->GetComponents<Other>(), (std::vector<Other*>{other, listening}));
+    Listener* heard = root->GetComponent<Listener>();
+    EXPECT_EQ(heard, static_cast<Listener*>(listening));
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->heard, 0) << "the pointer adjusted to the interface";
+    EXPECT_EQ(root->GetComponentInChildren<Base>(), derived);
+    EXPECT_EQ(root->GetComponentsInChildren<Derived>(), (std::vector<Derived*>{derived}));
+    EXPECT_EQ(engine.FindObjectsOfType<Listener>(), (std::vector<Listener*>{listening}));
+    EXPECT_EQ(derived->GetComponent<Listener>(), nullptr);
+    EXPECT_EQ(derived->GetComponent<Transform>(), derived->transform());
+    EXPECT_EQ(ComponentCasts::Cast<Base>(static_cast<Component*>(nullptr)), nullptr);
+  }
+}
+
 TEST_F(CoreTest, TimeScaleHoldsDoNotUndoEachOther) {
   Time::Pause("settings");
   Time::Pause("ad");

@@ -114,5 +114,22 @@ TEST_F(CameraTest, MainIsTheFirstEnabledActiveTaggedCamera) {
   EXPECT_EQ(Camera::main(), a);
 }
 
+// Two tagged cameras enabled at once: the first in scene order wins, whatever
+// order they were enabled in; a camera retagged stops being main at once.
+TEST_F(CameraTest, MainIsTheFirstInSceneOrderAmongSeveralAndFollowsTags) {
+  Camera* a = MakeCamera();
+  Camera* b = MakeCamera();
+  a->set_enabled(false);
+  a->set_enabled(true);  // enabled after b
+  EXPECT_EQ(Camera::main(), a);
+  a->object()->set_tag("Untagged");
+  EXPECT_EQ(Camera::main(), b);
+  Destroy(b->object());
+  Step();
+  EXPECT_EQ(Camera::main(), nullptr);
+  a->object()->set_tag(Camera::kMainCameraTag);
+  EXPECT_EQ(Camera::main(), a);
+}
+
 }  // namespace
 }  // namespace tb::testing
