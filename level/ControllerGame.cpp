@@ -120,17 +120,17 @@ bool ControllerGame::ProcessSuccess(QZLevelMapBase* /*level*/) {
   if (ui && IsResultMode(ui->GetCurrentUIMode())) return true;
   LevelManager* levels = LevelHub::Get(&Managers::Level);
   const int v = levels ? levels->GetCurrentVirtualLevelIndex() : 0;
-  if (levels) {
-    levels->NotifyCurrentLevelCleared();
-    levels->MoveToNextVirtualLevel();
-  }
+  // The level files first, then the status stamped with the new level: a kill
+  // in between is repaired at the next start (LevelManager::MatchArchiveStatus).
+  if (levels) levels->NotifyCurrentLevelClearedAndMoveNext();
   ArchiveManager* archive = LevelHub::Get(&Managers::Archive);
   if (archive) {
     ArchiveStatus& status = archive->Status();
-    // Every second level cleared raises the level of the pieces on sale.
-    if (v % 2 != 0 && status.BlockPieceBaseLevel + 1 <= DescriptorElement::MaxBlockPieceBaseLevel)
-      status.BlockPieceBaseLevel += 1;
-    status.InitializeLevelSpecificData();
+    status.StartNextLevel(v);
+    if (levels) {
+      status.FigureLevelNumber = levels->GetCurrentVirtualLevelIndex() + 1;
+      status.FigureTemplateNumber = levels->CurrentTemplateNumber();
+    }
     archive->SaveArchiveStatus();
   }
   if (ui) {

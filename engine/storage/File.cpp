@@ -29,6 +29,7 @@ std::string TempPattern(const std::filesystem::path& folder, const std::string& 
 struct InjectedFault {
   FileFault fault = FileFault::None;
   std::filesystem::path target;
+  std::function<void(const std::filesystem::path&)> afterWrite;
 };
 
 InjectedFault& Injected() {
@@ -119,6 +120,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
     return false;
   }
   SyncFolder(folder);
+  if (Injected().afterWrite) Injected().afterWrite(path);
   return true;
 }
 
@@ -267,7 +269,12 @@ bool CanCreateFilesIn(const std::filesystem::path& folder, std::string& error) {
 }
 
 void InjectFileFault(FileFault fault, std::filesystem::path target) {
-  Injected() = {fault, target.empty() ? target : NormalPath(target)};
+  Injected().fault = fault;
+  Injected().target = target.empty() ? target : NormalPath(target);
+}
+
+void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook) {
+  Injected().afterWrite = std::move(hook);
 }
 
 }  // namespace tb

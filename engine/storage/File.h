@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,5 +78,9 @@ bool CanCreateFilesIn(const std::filesystem::path& folder, std::string& error);
 // files directly in it. None turns it off.
 enum class FileFault { None, DiskFull, ReadOnlyFolder, ReadError };
 void InjectFileFault(FileFault fault, std::filesystem::path target = {});
+// Test seam: `hook` runs after every file WriteFileAtomic puts in place (a
+// test may end the process there, as a kill right after that save would).
+// An empty hook turns it off.
+void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace tb

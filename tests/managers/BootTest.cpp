@@ -50,6 +50,8 @@ TEST_F(BootTest, AFirstStartWritesTheDefaultsAndTheNextKeepsThem) {
   ArchiveOption option;
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata1")), archivetest::SaveToBytes(option));
   ArchiveStatus status;
+  status.FigureLevelNumber = 1;  // the figure's fields belong to level 1, template 1
+  status.FigureTemplateNumber = 1;
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata3")), archivetest::SaveToBytes(status));
   // The game's level templates in ascending order, nothing cleared.
   const int levels = VirtualLevels::_CalculateMaxLevelInFolder("Levels");
