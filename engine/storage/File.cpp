@@ -40,7 +40,9 @@ InjectedFault& Injected() {
 // True when the injected fault is `fault` and covers `path` (the target itself or a file directly in it).
 bool Faulty(FileFault fault, const std::filesystem::path& path) {
   const InjectedFault& f = Injected();
-  if (f.fault != fault) return false;
+  const bool denied =
+      f.fault == FileFault::NoAccess && (fault == FileFault::ReadOnlyFolder || fault == FileFault::ReadError);
+  if (f.fault != fault && !denied) return false;
   if (f.target.empty()) return true;
   const auto normal = NormalPath(path);
   return normal == f.target || normal.parent_path() == f.target;
@@ -84,9 +86,10 @@ int MakeTemp(std::string& pattern, const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes, std::string& error) {
+  error.clear();
   if (path.empty() || !path.has_filename()) {
-    LogError("cannot write a file without a name: '" + path.string() + "'");
+    error = "it has no file name";
     return false;
   }
   std::filesystem::path folder = path.parent_path();
@@ -95,7 +98,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
   std::string temp = TempPattern(folder, path.filename().string());
   int fd = MakeTemp(temp, folder);
   if (fd < 0) {
-    LogError("cannot write " + path.string() + ": cannot create a temporary file: " + Describe(errno));
+    error = "cannot create a temporary file: " + Describe(errno);
     return false;
   }
   ::fchmod(fd, 0644);
@@ -105,23 +108,30 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
   } else if (::fsync(fd) != 0) {
     step = "flush";
   }
-  int error = errno;
+  int code = errno;
   if (::close(fd) != 0 && !step) {
     step = "close";
-    error = errno;
+    code = errno;
   }
   if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
     step = "rename";
-    error = errno;
+    code = errno;
   }
   if (step) {
     ::unlink(temp.c_str());
-    LogError("cannot write " + path.string() + ": " + step + " failed: " + Describe(error));
+    error = std::string(step) + " failed: " + Describe(code);
     return false;
   }
   SyncFolder(folder);
   if (Injected().afterWrite) Injected().afterWrite(path);
   return true;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+  std::string error;
+  if (WriteFileAtomic(path, bytes, error)) return true;
+  if (!error.empty()) LogError("cannot write " + path.string() + ": " + error);
+  return false;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {
