@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
   tb::LogInfo("ran " + std::to_string(ran) + " frames, " + std::to_string(tb::Time::timeAsDouble()) +
               " s of game time");
   if (!dump_file.empty() && !ScreenDump::Write(engine, dump_file)) return 1;
+  if (engine.exitCode() != 0) return engine.exitCode();  // the game stopped on an error it logged
   if (autoplay && !player.done()) {
     std::printf("stopped after %lld frames with %zu of %d levels cleared\n", ran, player.results().size(), autoplay);
     return 1;

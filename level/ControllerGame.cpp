@@ -75,7 +75,10 @@ void ControllerGame::PrepareGame() {
   if (AudioManager* audio = LevelHub::Get(&Managers::Audio)) audio->StopLoopSfxAll();
   LevelManager* levels = LevelHub::Get(&Managers::Level);
   QZLevelMapBase* level = levels ? levels->LoadCurrentLevelAndInstall<QZLevelMapBase>(_mapRoot.Get()) : nullptr;
-  if (!level) return;
+  if (!level) {
+    if (levels) _StopOnMissingLevel(*levels);
+    return;
+  }
   _level = level;
   level->SetUpInitialParam(this);
   const bool normal = level->PrepareLevel();
@@ -83,6 +86,19 @@ void ControllerGame::PrepareGame() {
     if (QZPfUIMenuMainBase* menu = ui->MenuMain())
       menu->SetLevelMode(normal ? VirtualLevels::LevelType::LevelNormal : VirtualLevels::LevelType::LevelBonus);
   StartGame();
+}
+
+// Without its level the play scene has nothing to play: the run stops on the error.
+void ControllerGame::_StopOnMissingLevel(const LevelManager& levels) {
+  const std::string path = levels.GetPathOfCurrentPlayingLevel();
+  tb::Resources& resources = tb::Engine::Current().resources();
+  std::string why = "no template in the level order";
+  if (!path.empty())
+    why = !resources.Exists(path)    ? "its template " + path + " is missing"
+          : resources.IsBroken(path) ? "its template " + resources.FileOf(path).string() + " is broken (logged above)"
+                                     : "its template " + path + " has no level map";
+  tb::LogError("level " + std::to_string(LevelNumber(&levels)) + " cannot be loaded: " + why + "; the game stops");
+  tb::Engine::Current().Quit(1);
 }
 
 bool ControllerGame::StartGame() {
