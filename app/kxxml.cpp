@@ -1,14 +1,18 @@
 // The kit's build step that patches an XML document (the phone manifest):
 // finds one element by name and attribute values under a root, then creates,
-// updates or deletes it. Paths stay inside the folder given; attributes are
-// written "android:name=value", "tools:name=value", "xmlns:prefix=uri" or
-// "name=value". Exit codes: 0 done, 1 the document could not be changed,
-// 2 a bad flag.
+// updates or deletes it. Paths stay inside the folder given, links followed;
+// the document is at most 4 MiB and declares every entity it uses itself;
+// attributes are written "android:name=value", "tools:name=value",
+// "xmlns:prefix=uri" or "name=value". Exit codes: 0 done (also a create that
+// finds the element there, a delete that finds it gone), 1 the document could
+// not be changed (the file is then untouched; a root that selects no element
+// is one such case), 2 a bad flag.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/base/Printable.h"
 #include "services/Fernloom/KXXmlHandler.h"
 
 namespace {
@@ -41,7 +45,8 @@ bool ParseAttributes(const std::vector<std::string>& texts, std::vector<KXXmlAtt
   for (const std::string& t : texts) {
     KXXmlAttribute a;
     if (!ParseAttribute(t, a)) {
-      std::cerr << "kxxml: bad attribute \"" << t << "\" (expected [android:|tools:|xmlns:]name=value)\n";
+      std::cerr << "kxxml: bad attribute \"" << tb::Printable(t, 200)
+                << "\" (expected [android:|tools:|xmlns:]name=value)\n";
       return false;
     }
     out.push_back(a);
@@ -52,7 +57,8 @@ bool ParseAttributes(const std::vector<std::string>& texts, std::vector<KXXmlAtt
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Patches one element of an XML document for the kit's build"};
+  CLI::App app{"Patches one element of an XML document for the kit's build (a document of at most " +
+               std::to_string(KXXmlHandler::kMaxDocumentBytes >> 20) + " MiB)"};
   std::string folder, file, op;
   KXXmlElement element;
   std::vector<std::string> match, set;
@@ -77,16 +83,22 @@ int main(int argc, char** argv) {
   const bool done = KXXmlHandler::UpdateDocument(
       file,
       [&](xmlDocPtr doc, xmlNodePtr root) {
-        if (op == "delete") {
-          KXXmlHandler::DeleteNode(root, element);
-        } else if (op == "update" && KXXmlHandler::GetExistingNode(root, element)) {
-          KXXmlHandler::UpdateElement(doc, root, element, newAttributes, false, before);
-        } else {
-          // A new element carries what it is found by as well as what is set.
-          KXXmlElement created = element;
-          created.attributes.insert(created.attributes.end(), newAttributes.begin(), newAttributes.end());
-          KXXmlHandler::CreateElement(doc, root, created, before);
+        if (!KXXmlHandler::GetElementRoot(root, element)) {
+          std::cerr << "kxxml: the root \"" << tb::Printable(element.rootPath, 200) << "\" selects no element\n";
+          return false;
         }
+        if (op == "delete") {
+          KXXmlHandler::DeleteNode(root, element);  // an element already gone is no failure
+          return true;
+        }
+        if (KXXmlHandler::GetExistingNode(root, element)) {
+          if (op == "update") KXXmlHandler::UpdateElement(doc, root, element, newAttributes, false, before);
+          return true;  // a create finds it already there
+        }
+        // A new element carries what it is found by as well as what is set.
+        KXXmlElement created = element;
+        created.attributes.insert(created.attributes.end(), newAttributes.begin(), newAttributes.end());
+        return KXXmlHandler::CreateElement(doc, root, created, before) != nullptr;
       },
       folder);
   return done ? 0 : 1;

@@ -1,7 +1,8 @@
 // The ad facade's variant over the publisher kit's ads manager: the kit owns
 // readiness, loading, its own cooldown and the display. Every interstitial
 // request that passes the facade's rules counts as shown (the kit may still
-// refuse it), and a rewarded close comes back as (rewarded, rewarded).
+// refuse it), and a rewarded close comes back as (rewarded, rewarded); a video
+// the kit refuses at once counts as not shown.
 // Without the kit nothing is ready and requests are answered (false, false).
 #pragma once
 

@@ -97,7 +97,6 @@ void Engine::Deactivate(SceneObject* root) {
   for (SceneObject* o : objects)
     if (o->active_in_hierarchy_) {
       o->active_in_hierarchy_ = false;
-      ++o->deactivations_;  // delayed calls bound to it die
       changed.push_back(o);
     }
   for (SceneObject* o : changed)
@@ -108,6 +107,7 @@ void Engine::Deactivate(SceneObject* root) {
     // an active parent, where it is active again and keeps its state.
     if (!o->alive() || o->active_in_hierarchy_) continue;
     scheduler_.StopAllOn(o);
+    ++o->deactivations_;  // its delayed calls die with its routines
     components.clear();
     for (const auto& c : o->components_) components.push_back(c.get());
     for (Component* c : components)

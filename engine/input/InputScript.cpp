@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/base/Printable.h"
 #include "engine/storage/File.h"
 
 namespace tb {
@@ -27,25 +27,6 @@ bool Number(std::string_view word, double& value) {
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
-// A word of the file as it may be shown on a terminal: printable ASCII as it
-// is, every other byte as \xNN, and no more than a short line of it.
-std::string Shown(std::string_view word) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string out;
-  for (std::size_t i = 0; i < word.size() && i < kMaxShown; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
-  }
-  if (word.size() > kMaxShown) out += "...";
-  return out;
 }
 
 std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
@@ -72,11 +53,11 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
     };
     std::vector<double> n(w.size(), 0.0);
     for (std::size_t i = 0; i < w.size(); ++i)
-      if (i != 1 && !Number(w[i], n[i])) return fail("\"" + Shown(w[i]) + "\" is not a number");
+      if (i != 1 && !Number(w[i], n[i])) return fail("\"" + Printable(w[i]) + "\" is not a number");
     if (w.size() < 2) return fail("expected <time> down|move|up|tap|drag ...");
     for (std::size_t i = 2; i < w.size() && i < 6; ++i)
       if (std::fabs(n[i]) > InputScript::kMaxCoordinate)
-        return fail("coordinate " + Shown(w[i]) + " lies outside -" + Whole(InputScript::kMaxCoordinate) + " .. " +
+        return fail("coordinate " + Printable(w[i]) + " lies outside -" + Whole(InputScript::kMaxCoordinate) + " .. " +
                     Whole(InputScript::kMaxCoordinate));
     const double t = n[0];
     if (t < 0) return fail("time must not be negative");
@@ -100,7 +81,7 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::vec
       actions.push_back({t, K::Drag, at(2), at(4), d});
       earliest = t + d;
     } else {
-      return fail("unknown action \"" + Shown(verb) + "\" (expected down, move, up, tap or drag)");
+      return fail("unknown action \"" + Printable(verb) + "\" (expected down, move, up, tap or drag)");
     }
   }
   out = std::move(actions);

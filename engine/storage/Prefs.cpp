@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Json.h"
@@ -48,7 +49,7 @@ Json LoadFile() {
     if (value.is_number() || value.is_string()) {
       store[key] = std::move(value);
     } else {
-      LogWarning("preferences file " + path.string() + ": ignoring '" + key + "' of unsupported type");
+      LogWarning("preferences file " + path.string() + ": ignoring '" + Printable(key) + "' of unsupported type");
     }
   }
   return store;

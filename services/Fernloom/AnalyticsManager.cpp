@@ -5,7 +5,10 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/core/Time.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/File.h"
 #include "services/Fernloom/AdsManager.h"
 #include "services/Fernloom/KXDataManager.h"
 #include "services/Fernloom/KXManager.h"
@@ -54,6 +57,7 @@ void AnalyticsManager::Start() {
   _appData.sdk_version = KXConfig::VERSION;
   SessionStart();
   _onStart = true;
+  SendUndelivered();
 }
 
 void AnalyticsManager::Update() {
@@ -94,6 +98,53 @@ void AnalyticsManager::OnApplicationFocus(bool focused) {
 void AnalyticsManager::OnApplicationQuit() {
   BaseManager::OnApplicationQuit();
   SessionEnd();
+  // Nothing polls after quit: without this wait the report never leaves.
+  KXManager* root = kxManager();
+  if (RequestManager* requests = root ? root->requestManager() : nullptr) requests->FinishAtQuit();
+}
+
+void AnalyticsManager::Post(const std::string& url, const std::string& document) {
+  KXManager* root = kxManager();
+  RequestManager* requests = root ? root->requestManager() : nullptr;
+  if (!requests) return;
+  if (url.empty()) {
+    requests->SendPost(url, document);  // logs that nothing is sent; there is nowhere to send it later either
+    return;
+  }
+  const tb::Callback<bool> done(this, [this, document](bool delivered) {
+    if (!delivered) KeepUndelivered(document);
+  });
+  requests->SendPost(url, document, [done](const std::optional<std::string>& answer) { done(answer.has_value()); });
+}
+
+void AnalyticsManager::SendUndelivered() {
+  KXManager* root = kxManager();
+  RequestManager* requests = root ? root->requestManager() : nullptr;
+  const std::string url = GetUrlEmpty("session");
+  if (!requests || url.empty()) return;
+  const auto path = tb::DataFolder::PathOf(kUndeliveredFileName);
+  tb::FileRead read = tb::ReadWholeFile(path, kMaxUndeliveredBytes);
+  if (read.status == tb::FileRead::Status::Missing) return;
+  const auto text = reinterpret_cast<const char*>(read.bytes.data());
+  const std::string document = read.ok() ? std::string(text, read.bytes.size()) : std::string();
+  if (!read.ok() || !tb::Json::parse(document, nullptr, false).is_object()) {
+    tb::LogWarning("[Fernloom - Request] " + tb::Printable(path.string(), 200) +
+                   " is no report that can be sent; removed" + (read.error.empty() ? "" : ": " + read.error));
+    tb::DeleteFile(path);
+    return;
+  }
+  _undeliveredSent = true;
+  const tb::Callback<bool> done(this, [this, path](bool delivered) {
+    // Removed only while it still holds what was sent.
+    if (delivered && _undeliveredSent) tb::DeleteFile(path);
+    _undeliveredSent = false;
+  });
+  requests->SendPost(url, document, [done](const std::optional<std::string>& answer) { done(answer.has_value()); });
+}
+
+void AnalyticsManager::KeepUndelivered(const std::string& document) {
+  _undeliveredSent = false;
+  tb::WriteFileAtomic(tb::DataFolder::PathOf(kUndeliveredFileName), document);
 }
 
 SessionData& AnalyticsManager::GetSession() {
@@ -140,7 +191,7 @@ void AnalyticsManager::SessionEnd() {
   s.fps_no_ads = static_cast<long long>(GetFpsNoAds());
   s.app_tracking_status = "";
   if (!s.games.empty() && s.games.back().playtime == 0) s.games.back().playtime = GetPlaytime(_gamePlaytime);
-  if (requests) requests->SendPost(GetUrlEmpty("session"), GetAppJson());
+  Post(GetUrlEmpty("session"), GetAppJson());
   DebugSession();
   _appData.session.reset();
   _gameOpen = false;

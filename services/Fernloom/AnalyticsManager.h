@@ -4,6 +4,9 @@
 // frame rates with and without ads on screen; posted through the request
 // manager. Playtimes use real time since start (unscaled), so pauses and
 // ads count. The frame counters run for the whole process, across sessions.
+// At quit the posts still running get a bounded time to finish. The last
+// report that could not be delivered is kept in one file of the data folder
+// (replaced by the next one that fails) and posted again at the next start.
 // Registers on the root as analyticsManager.
 #pragma once
 
@@ -19,6 +22,9 @@ class AnalyticsManager : public BaseManager {
  public:
   static constexpr int kExecutionOrder = -15;
   static constexpr int TIME_LOAD_NB = 10;
+  static constexpr const char* kUndeliveredFileName = "fernloom_report.json";
+  // A larger kept report is not read.
+  static constexpr std::size_t kMaxUndeliveredBytes = 4u << 20;
   // Logs the session after each change (test builds only).
   bool SHOW_DEBUG = false;
 
@@ -67,7 +73,13 @@ class AnalyticsManager : public BaseManager {
   const AppData& appData() const { return _appData; }
 
  private:
+  // Posts a session document; a failure keeps it for the next start.
+  void Post(const std::string& url, const std::string& document);
+  void SendUndelivered();
+  void KeepUndelivered(const std::string& document);
+
   AppData _appData;
+  bool _undeliveredSent = false;  // the kept report is on its way and not replaced since
   bool _onStart = false;
   bool _gameOpen = false;
   double _gamePlaytime = 0;

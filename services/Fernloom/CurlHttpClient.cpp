@@ -1,6 +1,8 @@
 #include "services/Fernloom/CurlHttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <mutex>
 
@@ -29,6 +31,40 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
   return n;
 }
 
+// Plain http goes only to this machine (the tests' loopback servers): an IP
+// literal in 127.0.0.0/8 or ::1, never a name a resolver could point elsewhere.
+bool IsLoopbackHost(const std::string& host) {
+  in_addr v4{};
+  if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  const std::string bare =
+      host.size() > 2 && host.front() == '[' && host.back() == ']' ? host.substr(1, host.size() - 2) : host;
+  return ::inet_pton(AF_INET6, bare.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+// The protocols curl may use for `url`: "https", or "http,https" for a loopback
+// address; empty for anything else.
+std::string AllowedProtocols(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return {};
+  std::string allowed;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const std::string s = scheme;
+    if (s == "https")
+      allowed = "https";
+    else if (s == "http" && IsLoopbackHost(host))
+      allowed = "http,https";
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(u);
+  return allowed;
+}
+
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -51,13 +87,22 @@ CurlHttpClient::~CurlHttpClient() {
 IHttpClient::RequestId CurlHttpClient::Post(const std::string& url, const std::string& body, const Headers& headers) {
   if (!multi_) return 0;
   auto t = std::make_unique<Transfer>();
+  const std::string protocols = AllowedProtocols(url);
+  if (protocols.empty()) {
+    // Refused before any connection, as a failed request, so callers see one way of failing.
+    t->result.kind = HttpResult::Kind::ConnectionError;
+    t->result.error = "refused: only https addresses (plain http only to a loopback address)";
+    const RequestId id = next_++;
+    transfers_.emplace(id, std::move(t));
+    return id;
+  }
   t->easy = curl_easy_init();
   if (!t->easy) return 0;
   t->body = body;
   for (const auto& [name, value] : headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols.c_str());
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);

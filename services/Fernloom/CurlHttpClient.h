@@ -1,7 +1,8 @@
 // HTTP over libcurl's multi interface: transfers move on only when polled
 // (once a frame), so no thread is started and no call blocks. HTTPS peers
-// and host names are verified; only http and https addresses are accepted;
-// redirects are not followed.
+// and host names are verified; only https addresses are accepted, and plain
+// http only to a loopback address (127.0.0.0/8, ::1); redirects are not
+// followed. A refused address fails at once as a connection error.
 #pragma once
 
 #include <map>

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/storage/Json.h"
 #include "services/Fernloom/AResourcesManager.h"
 
@@ -22,7 +23,7 @@ std::optional<I18nResourcesManager::Table> ReadTable(const std::string& file, co
     if (value.is_string())
       table[key] = value.get<std::string>();
     else
-      tb::LogError(file + ":/" + key + ": a translation must be a text");
+      tb::LogError(file + ":/" + tb::Printable(key) + ": a translation must be a text");
   }
   return table;
 }
@@ -55,8 +56,8 @@ std::string I18nResourcesManager::GetString(const std::string& key, const std::s
   auto it = table->find(key);
   if (it != table->end()) return it->second;
   if (!table->empty())
-    tb::LogError("[KXManager.i18nManager] Couldn't find the " + lang + " translation for \"" + key + "\"" +
-                 (debugObject ? " (" + debugObject->DebugName() + ")" : ""));
+    tb::LogError("[KXManager.i18nManager] Couldn't find the " + lang + " translation for \"" + tb::Printable(key) +
+                 "\"" + (debugObject ? " (" + debugObject->DebugName() + ")" : ""));
   return key;
 }
 

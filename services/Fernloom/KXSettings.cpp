@@ -1,6 +1,7 @@
 #include "services/Fernloom/KXSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Json.h"
@@ -27,7 +28,7 @@ KXSettings KXSettings::Load() {
     if (value.is_string())
       settings.values_[key] = value.get<std::string>();
     else
-      tb::LogWarning("[Fernloom][CONFIG] " + path.string() + ": \"" + key + "\" is not a text; ignored");
+      tb::LogWarning("[Fernloom][CONFIG] " + path.string() + ": \"" + tb::Printable(key) + "\" is not a text; ignored");
   }
   return settings;
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 
@@ -20,6 +21,7 @@ std::string S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : 
 struct XmlFree {
   void operator()(xmlChar* p) const { xmlFree(p); }
   void operator()(xmlDoc* p) const { xmlFreeDoc(p); }
+  void operator()(xmlParserCtxt* p) const { xmlFreeParserCtxt(p); }
   void operator()(xmlXPathContext* p) const { xmlXPathFreeContext(p); }
   void operator()(xmlXPathObject* p) const { xmlXPathFreeObject(p); }
 };
@@ -66,6 +68,28 @@ xmlNsPtr NamespaceFor(xmlNodePtr node, std::string_view href, const char* prefix
   return xmlNewNs(node, X(uri), reinterpret_cast<const xmlChar*>(prefix));
 }
 
+// Notes the parser's report of an entity it has no declaration for: with an
+// outside DTD named, libxml2 only warns and drops the reference from an
+// attribute. The parser passes itself; its _private points at the flag.
+template <class Error>
+void NoteUndeclaredEntity(void* context, Error* error) {
+  if (error && (error->code == XML_WAR_UNDECLARED_ENTITY || error->code == XML_ERR_UNDECLARED_ENTITY))
+    *static_cast<bool*>(static_cast<xmlParserCtxt*>(context)->_private) = true;
+}
+
+// Whether `path`, every link followed, lies inside `folder` (links followed too).
+bool StaysInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return false;
+  auto b = base.begin(), r = real.begin();
+  for (; b != base.end(); ++b, ++r)
+    if (r == real.end() || *r != *b) return false;
+  return r != real.end();
+}
+
 }  // namespace
 
 bool KXXmlHandler::IsSafeRelativePath(std::string_view filePath) {
@@ -77,33 +101,46 @@ bool KXXmlHandler::IsSafeRelativePath(std::string_view filePath) {
 }
 
 bool KXXmlHandler::UpdateDocument(std::string_view filePath, const Updates& updates, std::filesystem::path folder) {
-  if (!IsSafeRelativePath(filePath)) {
-    tb::LogError("[KXXmlHandler] refused the path \"" + std::string(filePath) + "\": it must stay inside its folder");
-    return false;
-  }
   if (folder.empty()) folder = tb::DataFolder::Path();
   const std::filesystem::path path = folder / std::filesystem::path(filePath);
-  tb::FileRead read = tb::ReadWholeFile(path);
+  // A link inside the folder (to a file or a folder) may lead out of it.
+  if (!IsSafeRelativePath(filePath) || !StaysInside(folder, path)) {
+    tb::LogError("[KXXmlHandler] refused the path \"" + tb::Printable(filePath, 200) +
+                 "\": it must stay inside its folder");
+    return false;
+  }
+  const std::string shown = tb::Printable(path.string(), 200);
+  tb::FileRead read = tb::ReadWholeFile(path, kMaxDocumentBytes);
   if (!read.ok()) {
-    tb::LogError("[KXXmlHandler] cannot read " + path.string() + (read.error.empty() ? "" : ": " + read.error));
+    tb::LogError("[KXXmlHandler] cannot read " + shown + (read.error.empty() ? "" : ": " + read.error));
     return false;
   }
   // No network access and no entity expansion: the file is data, not instructions.
-  XmlPtr<xmlDoc> doc(xmlReadMemory(reinterpret_cast<const char*>(read.bytes.data()),
-                                   static_cast<int>(read.bytes.size()), path.string().c_str(), nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  XmlPtr<xmlParserCtxt> parser(xmlNewParserCtxt());
+  if (!parser) return false;
+  parser->sax->serror = &NoteUndeclaredEntity;
+  bool undeclaredEntity = false;
+  parser->_private = &undeclaredEntity;
+  XmlPtr<xmlDoc> doc(xmlCtxtReadMemory(parser.get(), reinterpret_cast<const char*>(read.bytes.data()),
+                                       static_cast<int>(read.bytes.size()), path.string().c_str(), nullptr,
+                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!root) {
-    tb::LogError("[KXXmlHandler] " + path.string() + " is not an XML document");
+    tb::LogError("[KXXmlHandler] " + shown + " is not an XML document");
     return false;
   }
-  if (updates) updates(doc.get(), root);
+  if (undeclaredEntity) {
+    tb::LogError("[KXXmlHandler] " + shown +
+                 " refers to an entity it does not declare (an outside DTD is never read); it is left unchanged");
+    return false;
+  }
+  if (updates && !updates(doc.get(), root)) return false;
   xmlChar* text = nullptr;
   int size = 0;
   xmlDocDumpMemoryEnc(doc.get(), &text, &size, "utf-8");
   XmlPtr<xmlChar> owned(text);
   if (!text) {
-    tb::LogError("[KXXmlHandler] cannot write " + path.string());
+    tb::LogError("[KXXmlHandler] cannot write " + shown);
     return false;
   }
   return tb::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(size)));

@@ -8,6 +8,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,11 +22,18 @@ class KXXmlHandler {
   static constexpr std::string_view kAndroidNamespace = "http://schemas.android.com/apk/res/android";
   static constexpr std::string_view kToolsNamespace = "http://schemas.android.com/tools";
 
-  using Updates = std::function<void(xmlDocPtr document, xmlNodePtr root)>;
+  // A phone manifest is a few kilobytes; a bigger file is refused unread.
+  static constexpr std::size_t kMaxDocumentBytes = 4u << 20;
+
+  // False when the document is not to be saved.
+  using Updates = std::function<bool(xmlDocPtr document, xmlNodePtr root)>;
 
   // Loads `filePath` under `folder` (the app's data folder when empty), runs
   // `updates` on it and saves it back atomically. False, logged, for an
-  // absolute path, a path with "..", a missing or malformed file, or a failed
+  // absolute path, a path with "..", a path whose real location (links
+  // followed) leaves the folder, a missing, malformed or too large file, a
+  // reference to an entity the document does not declare itself (one from an
+  // outside DTD, which would be lost), updates that answer false, or a failed
   // write; the file is then unchanged.
   static bool UpdateDocument(std::string_view filePath, const Updates& updates, std::filesystem::path folder = {});
   // Whether `filePath` is a relative path that stays below its folder.

@@ -1,5 +1,9 @@
 #include "services/Fernloom/RequestManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "services/Fernloom/ABTestingManagerBase.h"
 #include "services/Fernloom/KXDataManager.h"
@@ -48,6 +52,10 @@ void RequestManager::Update() {
   if (_requests.empty()) return;
   IHttpClient& http = *KXPlatform::Current().http;
   http.Poll();
+  CompleteOne(http);  // one finished request per frame
+}
+
+bool RequestManager::CompleteOne(IHttpClient& http) {
   for (auto it = _requests.begin(); it != _requests.end(); ++it) {
     if (!http.IsDone(it->id)) continue;
     Pending done = std::move(*it);
@@ -59,7 +67,27 @@ void RequestManager::Update() {
       DebugLog("[HttpRequest][ERROR] " + done.uri + " " + result.error);
       if (done.action) done.action(std::nullopt);
     }
-    return;  // one finished request per frame
+    return true;
+  }
+  return false;
+}
+
+void RequestManager::FinishAtQuit() {
+  IHttpClient& http = *KXPlatform::Current().http;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::max(0.0, quitWaitSeconds));
+  while (!_requests.empty()) {
+    http.Poll();
+    while (CompleteOne(http)) {
+    }
+    if (_requests.empty() || std::chrono::steady_clock::now() >= end) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::vector<Pending> unfinished;
+  unfinished.swap(_requests);
+  for (Pending& p : unfinished) {
+    http.Cancel(p.id);
+    DebugLog("[HttpRequest][ERROR] " + p.uri + " still running at quit; cancelled");
+    if (p.action) p.action(std::nullopt);
   }
 }
 

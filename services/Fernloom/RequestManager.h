@@ -24,6 +24,8 @@ class RequestManager : public BaseManager {
 
   // Use the development server (not the production one) for kit requests.
   bool DEV_MODE = false;
+  // At quit: how long (real time) the requests still running may take.
+  double quitWaitSeconds = 2.0;
 
   void Awake() override;
   void Start() override;
@@ -46,6 +48,10 @@ class RequestManager : public BaseManager {
   void DebugLog(const std::string& message) const;
 
   std::size_t pendingRequests() const { return _requests.size(); }
+  // At quit, when nothing polls any more: polls until every request has
+  // finished or quitWaitSeconds have passed, handing each finished one to its
+  // callback; the ones still running then are cancelled and hear null.
+  void FinishAtQuit();
 
  private:
   struct Pending {
@@ -53,5 +59,7 @@ class RequestManager : public BaseManager {
     std::string uri;
     OnComplete action;
   };
+  // Hands the first finished request to its callback; false when none has finished.
+  bool CompleteOne(IHttpClient& http);
   std::vector<Pending> _requests;  // in start order
 };

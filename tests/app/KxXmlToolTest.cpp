@@ -57,4 +57,42 @@ TEST_F(KxXmlToolTest, BadFlagsAndPathsOutsideTheFolderAreRefused) {
   EXPECT_EQ(Manifest(), before);
 }
 
+TEST_F(KxXmlToolTest, ACreateThatChangesNothingFailsAndLeavesTheFile) {
+  const std::string before = Manifest();
+  const std::string element = " --element meta-data --match android:name=c";
+  EXPECT_EQ(Run("AndroidManifest.xml --op create --root manifest/application" + element), 1) << "no leading '/'";
+  EXPECT_EQ(Run("AndroidManifest.xml --op create --root /manifest/nothing" + element), 1) << "a root that is not there";
+  EXPECT_EQ(Run("AndroidManifest.xml --op update --root /manifest/nothing" + element), 1);
+  EXPECT_EQ(Run("AndroidManifest.xml --op delete --root /manifest/nothing" + element), 1);
+  EXPECT_EQ(Manifest(), before);
+  EXPECT_EQ(Run("AndroidManifest.xml --op create --root /manifest/application --element meta-data "
+                "--match android:name=a"),
+            0)
+      << "already there";
+  const std::string after = Manifest();
+  EXPECT_EQ(after.find("android:name=\"a\""), after.rfind("android:name=\"a\"")) << "one element a";
+}
+
+TEST_F(KxXmlToolTest, LinksOutOfTheFolderOutsideEntitiesAndHugeFilesAreRefused) {
+  const fs::path outside = dir_.string() + "-outside";
+  fs::create_directories(outside);
+  const std::string manifest = Manifest();
+  std::ofstream(outside / "AndroidManifest.xml") << manifest;
+  fs::create_directory_symlink(outside, dir_ / "linked");
+  const std::string create = " --op create --root /manifest/application --element meta-data --match android:name=c";
+  EXPECT_EQ(Run("linked/AndroidManifest.xml" + create), 1);
+  std::ifstream in(outside / "AndroidManifest.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), manifest) << "written outside the folder";
+  fs::remove_all(outside);
+
+  std::ofstream(dir_ / "entity.xml") << "<!DOCTYPE manifest SYSTEM \"outside.dtd\"><manifest><application "
+                                        "label=\"&ext;\"/></manifest>";
+  EXPECT_EQ(Run("entity.xml" + create), 1);
+
+  std::ofstream(dir_ / "big.xml") << "<manifest><application/>" << std::string(5u << 20, ' ') << "</manifest>";
+  EXPECT_EQ(Run("big.xml" + create), 1);
+}
+
 }  // namespace

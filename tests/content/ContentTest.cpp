@@ -84,4 +84,19 @@ TEST(Content, BootListNamesLoadableScenes) {
   for (const auto& name : doc["scenes"]) EXPECT_TRUE(engine.LoadSceneNow(name.get<std::string>())) << name;
 }
 
+// The ad stand-in is scripted from the hub's template: every setting is there to edit.
+TEST(Content, TheHubsAdStandInCarriesEveryOneOfItsSettings) {
+  std::ifstream in(fs::path(TB_CONTENT_DIR) / "Prefabs" / "Managers.json");
+  const tb::Json doc = tb::Json::parse(in, nullptr, false);
+  ASSERT_TRUE(doc.contains("components"));
+  const tb::Json* standIn = nullptr;
+  for (const tb::Json& c : doc["components"])
+    if (c.value("type", "") == "ADManagerStandIn") standIn = &c;
+  ASSERT_NE(standIn, nullptr);
+  for (const char* key : {"interstitialReady", "rewardReady", "loadAnswer", "rewarded", "displayFails", "adSeconds",
+                          "_interstitialShowAutomatically", "_interstitialInitialDelay",
+                          "_interstitialAutoMinimumPeriod", "_showInterstitalAutoPeriod"})
+    EXPECT_TRUE(standIn->contains(key)) << key;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "foundation/GameState.h"
 #include "services/ADManagerKVT.h"
+#include "services/AdsManagerBase.h"
 #include "services/Fernloom/ADataManager.h"
 #include "services/Fernloom/AdsManager.h"
 #include "services/Fernloom/KXDataManager.h"
@@ -84,6 +85,26 @@ TEST_F(ADManagerKVTTest, ARewardedCloseReachesTheRequesterAsBothFlags) {
     EXPECT_EQ(answer.complete, granted);
     EXPECT_EQ(answer.value, 12.0f);
   }
+}
+
+TEST_F(ADManagerKVTTest, AVideoTheKitRefusesAtOnceIsNotShown) {
+  // A video already pending in the kit makes it refuse the next one at once.
+  sdk->autoDisplay = false;
+  sdk->ready[AdFormat::Rewarded] = true;
+  ASSERT_TRUE(AdsManagerBase::Instance()->ShowRewarded([](bool) {}));
+  sdk->ready[AdFormat::Rewarded] = true;
+  StepUntil(20);  // past the point where a closed video pushes the interstitial timer back
+  const float elapsed = ad->ElapsedFromInterstitialShown();
+  ASSERT_GT(elapsed, ad->InterstitialAutoPeriod() - ADManagerFacade::kRewardPushBack);
+  tb::SceneObject* requester = tb::SceneObject::Create("Requester");
+  servicestest::RewardAnswer answer;
+  EXPECT_FALSE(ad->ShowRewardVideo("CoinPack", Main::CoinPack, Sub::None, 12, answer.Callback(requester)));
+  EXPECT_EQ(answer.calls, 1);
+  EXPECT_FALSE(answer.success);
+  EXPECT_FALSE(answer.complete);
+  EXPECT_EQ(ad->RewardVideosShown(), 0);
+  EXPECT_EQ(ad->ElapsedFromInterstitialShown(), elapsed) << "the interstitial timer was pushed back";
+  EXPECT_FALSE(ad->HasRewardRequest());
 }
 
 }  // namespace

@@ -75,6 +75,20 @@ TEST_F(TreeEditTest, OnDisableMovingAChildToTheRootKeepsTheChildRunning) {
   EXPECT_EQ(NextFrame(), (J{"c.Update", "c.LateUpdate"}));
 }
 
+TEST_F(TreeEditTest, OnDisableMovingAChildToTheRootKeepsItsDelayedCallsWithItsRoutines) {
+  int calls = 0, resumed = 0;
+  engine.Invoke(0.25, Callback<>(c, [&] { ++calls; }));
+  c->StartRoutine([](int& n) -> Routine {
+    co_await WaitSeconds(0.25);
+    ++n;
+  }(resumed));
+  p->disable = [this] { C()->SetParent(nullptr); };
+  P()->SetActive(false);
+  Step(32);
+  EXPECT_EQ(resumed, 1) << "the child never went inactive";
+  EXPECT_EQ(calls, 1) << "a delayed call lives as long as its object's routines";
+}
+
 TEST_F(TreeEditTest, APoolTakingItsObjectBackInOnDisableReenablesIt) {
   SceneObject* pool = SceneObject::Create("pool");
   Editing* child = Edit(C(), "e");

@@ -81,6 +81,38 @@ TEST(CurlHttpClient, OnlyHttpAndHttpsAddressesAreFetched) {
   EXPECT_EQ(PollUntilDone(client, id).kind, HttpResult::Kind::ConnectionError);
 }
 
+TEST(CurlHttpClient, PlainHttpGoesOnlyToALoopbackAddress) {
+  struct Case {
+    const char* url;
+    bool refused;
+  };
+  // Refused ones fail before any connection; none of these names or addresses is ever reached.
+  const Case cases[] = {
+      {"http://kit.test/v6/analytics/session", true},
+      {"http://localhost/v6/analytics/session", true},  // a name, which a resolver could point anywhere
+      {"http://128.0.0.1/v6/analytics/session", true},
+      {"http://[::2]/v6/analytics/session", true},
+      {"ftp://127.0.0.1/x", true},
+      {"not an address", true},
+      {"http://127.0.0.1:9/v6/analytics/session", false},
+      {"http://127.255.0.1:9/v6/analytics/session", false},
+      {"http://[::1]:9/v6/analytics/session", false},
+      {"https://kit.test/v6/analytics/session", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    CurlHttpClient client;
+    const auto id = client.Post(c.url, "{}", {});
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(client.IsDone(id), c.refused) << "refused at once, before any poll";
+    if (c.refused) {
+      const HttpResult result = client.Take(id);
+      EXPECT_EQ(result.kind, HttpResult::Kind::ConnectionError);
+      EXPECT_NE(result.error.find("loopback"), std::string::npos) << result.error;
+    }
+  }
+}
+
 TEST(CurlHttpClient, ACancelledRequestIsForgotten) {
   LoopbackHttpServer server({200, "", 0, true});
   CurlHttpClient client;

@@ -56,6 +56,18 @@ TEST(KXSettings, TheFileIsReadAsTextsAndABrokenOneAsNoSettings) {
   }
 }
 
+TEST(KXSettings, AKeyQuotedInAWarningHasItsControlBytesEscaped) {
+  archivetest::ArchiveEnvironment data;
+  ASSERT_TRUE(tb::WriteFileAtomic(data.folder() / KXSettings::kFileName, std::string(R"({"url\u001b[2J\r": 3})")));
+  tb::LogCapture log;
+  KXSettings::Load();
+  ASSERT_TRUE(log.Has(tb::LogLevel::Warning, "\"url\\x1B[2J\\x0D\" is not a text"));
+  for (const tb::LogEntry& e : log.Entries()) {
+    EXPECT_EQ(e.text.find('\x1b'), std::string::npos) << "a raw escape byte reached the log";
+    EXPECT_EQ(e.text.find('\r'), std::string::npos);
+  }
+}
+
 TEST(KXDeviceInfo, TheDeviceKeyIsMadeOnceAndOutlivesAWipeOfThePreferences) {
   archivetest::ArchiveEnvironment data;
   const KXDeviceInfo first = KXDeviceInfo::OfThisMachine(KXSettings());

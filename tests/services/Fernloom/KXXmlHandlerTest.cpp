@@ -64,6 +64,7 @@ TEST_F(KXXmlHandlerTest, EachAttributeTypeIsWrittenInItsNamespace) {
     const std::string text = Update([&](xmlDocPtr, xmlNodePtr root) {
       KXXmlHandler::SetAttribute(KXXmlHandler::GetExistingNode(root, {"/manifest/application", "activity", {}}),
                                  {c.name, c.type, "", c.value});
+      return true;
     });
     EXPECT_NE(text.find(c.expected), std::string::npos) << text;
   }
@@ -76,12 +77,14 @@ TEST_F(KXXmlHandlerTest, CreatingTheSameElementTwiceLeavesOne) {
   const std::string text = Update([&](xmlDocPtr doc, xmlNodePtr root) {
     EXPECT_TRUE(KXXmlHandler::CreateElement(doc, root, wanted, false));
     EXPECT_FALSE(KXXmlHandler::CreateElement(doc, root, wanted, false));
+    return true;
   });
   EXPECT_EQ(Count(text, "android:name=\"c\""), 1);
   // After the last meta-data, unless asked to go before the first.
   EXPECT_LT(text.find("android:name=\"b\""), text.find("android:name=\"c\""));
-  const std::string before =
-      Update([&](xmlDocPtr doc, xmlNodePtr root) { KXXmlHandler::CreateElement(doc, root, MetaData("first"), true); });
+  const std::string before = Update([&](xmlDocPtr doc, xmlNodePtr root) {
+    return KXXmlHandler::CreateElement(doc, root, MetaData("first"), true) != nullptr;
+  });
   EXPECT_LT(before.find("android:name=\"first\""), before.find("android:name=\"a\""));
 }
 
@@ -92,10 +95,12 @@ TEST_F(KXXmlHandlerTest, ValuesAreComparedNotParsedAsAQuery) {
     EXPECT_EQ(KXXmlHandler::GetExistingNode(root, MetaData("a\"] | //*[\"")), nullptr);
     EXPECT_NE(KXXmlHandler::GetExistingNode(root, MetaData("b")), nullptr);
     EXPECT_NE(KXXmlHandler::GetExistingNode(root, kApplication), nullptr);  // no attributes: the first one
+    return true;
   });
   const std::string text = Update([&](xmlDocPtr doc, xmlNodePtr root) {
     KXXmlHandler::UpdateElement(doc, root, MetaData("it's"), {{"name", KXAttributeType::Android, "", "it's"}}, true,
                                 false);
+    return true;
   });
   EXPECT_NE(text.find("android:name=\"it's\""), std::string::npos);
 }
@@ -106,6 +111,7 @@ TEST_F(KXXmlHandlerTest, UpdateChangesAnExistingElementAndDeleteRemovesIt) {
     KXXmlHandler::UpdateElement(doc, root, MetaData("missing"), {{"value", KXAttributeType::Android, "", "0"}}, false,
                                 false);
     KXXmlHandler::DeleteNode(root, MetaData("b"));
+    return true;
   });
   EXPECT_NE(text.find("android:value=\"9\""), std::string::npos);
   EXPECT_EQ(text.find("android:value=\"0\""), std::string::npos);
@@ -120,6 +126,7 @@ TEST_F(KXXmlHandlerTest, ARootPathWithoutSlashIsReportedAndChangesNothing) {
     EXPECT_EQ(KXXmlHandler::GetExistingNode(root, e), nullptr);
     e.attributes[0].value = "new";
     EXPECT_EQ(KXXmlHandler::CreateElement(doc, root, e, false), nullptr);
+    return true;
   });
   EXPECT_TRUE(log.Has(tb::LogLevel::Error, "Root Path must start with a'/'"));
   EXPECT_EQ(text.find("\"new\""), std::string::npos);
@@ -147,7 +154,7 @@ TEST_F(KXXmlHandlerTest, PathsOutsideTheFolderAreRefused) {
     tb::LogCapture log;
     bool called = false;
     EXPECT_EQ(KXXmlHandler::UpdateDocument(
-                  c.path, [&](xmlDocPtr, xmlNodePtr) { called = true; }, folder.path()),
+                  c.path, [&](xmlDocPtr, xmlNodePtr) { return called = true; }, folder.path()),
               c.accepted);
     EXPECT_EQ(called, c.accepted);
     EXPECT_EQ(log.Has(tb::LogLevel::Error), !c.accepted);
@@ -171,6 +178,93 @@ TEST_F(KXXmlHandlerTest, ExternalEntitiesAreNotExpanded) {
                           "\">]><m>&x;</m>");
   ASSERT_TRUE(KXXmlHandler::UpdateDocument("entity.xml", nullptr, folder.path()));
   EXPECT_EQ(Read("entity.xml").find("SECRET-CONTENT"), std::string::npos);
+}
+
+TEST_F(KXXmlHandlerTest, ALinkThatLeadsOutOfTheFolderIsRefused) {
+  tbtest::TempFolder outside;
+  std::ofstream(outside / "AndroidManifest.xml") << kManifest;
+  std::filesystem::create_directory_symlink(outside.path(), folder / "linked");
+  std::filesystem::create_symlink(outside / "AndroidManifest.xml", folder / "file-link.xml");
+  std::filesystem::create_directories(folder / "sub");
+  std::filesystem::create_directory_symlink(folder / "sub", folder / "inner");
+  Write("sub/AndroidManifest.xml", kManifest);
+  struct Case {
+    std::string path;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"linked/AndroidManifest.xml", false},
+      {"file-link.xml", false},
+      {"inner/AndroidManifest.xml", true},  // a link that stays inside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    tb::LogCapture log;
+    EXPECT_EQ(KXXmlHandler::UpdateDocument(
+                  c.path,
+                  [&](xmlDocPtr doc, xmlNodePtr root) {
+                    return KXXmlHandler::CreateElement(doc, root, MetaData("new"), false) != nullptr;
+                  },
+                  folder.path()),
+              c.accepted);
+    EXPECT_EQ(log.Has(tb::LogLevel::Error, "must stay inside its folder"), !c.accepted);
+  }
+  std::ifstream in(outside / "AndroidManifest.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), kManifest) << "a file outside the folder was written";
+}
+
+TEST_F(KXXmlHandlerTest, AnEntityDeclaredOnlyInAnOutsideDtdIsRefused) {
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"<!DOCTYPE m SYSTEM \"outside.dtd\"><m a=\"&ext;\"/>", false},
+      {"<!DOCTYPE m SYSTEM \"outside.dtd\"><m>&ext;</m>", false},
+      {"<!DOCTYPE m [<!ENTITY inner \"v\">]><m a=\"&inner;\"/>", true},
+      {"<m a=\"&amp;\"/>", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write("doc.xml", c.text);
+    tb::LogCapture log;
+    bool called = false;
+    EXPECT_EQ(KXXmlHandler::UpdateDocument(
+                  "doc.xml", [&](xmlDocPtr, xmlNodePtr) { return called = true; }, folder.path()),
+              c.accepted);
+    EXPECT_EQ(called, c.accepted);
+    if (!c.accepted) {
+      EXPECT_TRUE(log.Has(tb::LogLevel::Error, "refers to an entity it does not declare"));
+      EXPECT_EQ(Read("doc.xml"), c.text);
+    }
+  }
+}
+
+TEST_F(KXXmlHandlerTest, ADocumentOverTheCapIsRefusedUnread) {
+  const std::string head = "<m>";
+  const std::string tail = "</m>";
+  for (std::size_t size : {KXXmlHandler::kMaxDocumentBytes, KXXmlHandler::kMaxDocumentBytes + 1}) {
+    SCOPED_TRACE(size);
+    Write("big.xml", head + std::string(size - head.size() - tail.size(), 'x') + tail);
+    tb::LogCapture log;
+    EXPECT_EQ(KXXmlHandler::UpdateDocument(
+                  "big.xml", [](xmlDocPtr, xmlNodePtr) { return false; }, folder.path()),
+              false);
+    EXPECT_EQ(log.Has(tb::LogLevel::Error, "cannot read"), size > KXXmlHandler::kMaxDocumentBytes);
+  }
+}
+
+TEST_F(KXXmlHandlerTest, UpdatesThatAnswerFalseLeaveTheFileAsItWas) {
+  EXPECT_FALSE(KXXmlHandler::UpdateDocument(
+      "AndroidManifest.xml",
+      [](xmlDocPtr, xmlNodePtr root) {
+        KXXmlHandler::DeleteNode(root, MetaData("a"));
+        return false;
+      },
+      folder.path()));
+  EXPECT_EQ(Read("AndroidManifest.xml"), kManifest);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/Fernloom/KXManager.h"
 #include "services/Fernloom/KXPlatform.h"
 #include "services/Fernloom/MmpManagerBase.h"
+#include "services/Fernloom/RequestManager.h"
 #include "tests/foundation/ArchiveTestSupport.h"
 #include "tests/support/CheckedEngine.h"
 
@@ -126,6 +127,8 @@ class KitFixture : public ::testing::Test {
     KXBootstrapper::ExecuteKXManager();
     KXManager* root = KXManager::instance();
     if (root) mmp = root->object()->AddComponent<RecordingMmp>();
+    // Scripted requests end only when the test says so: a quit need not wait for them.
+    if (RequestManager* requests = root ? root->requestManager() : nullptr) requests->quitWaitSeconds = 0;
     return root;
   }
 
