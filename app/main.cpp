@@ -251,6 +251,7 @@ int main(int argc, char** argv) {
               " s of game time");
   if (!dump_file.empty() && !ScreenDump::Write(engine, dump_file)) return 1;
   if (!pictured) return 1;
+  if (engine.exitCode() != 0) return engine.exitCode();  // the game stopped on an error it logged
   if (autoplay && !player.done()) {
     std::printf("stopped after %lld frames with %zu of %d levels cleared\n", ran, player.results().size(), autoplay);
     return 1;

@@ -4,9 +4,11 @@
 // and collects from the merge board.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/ArchiveStatus.h"
+#include "foundation/Define.h"
 #include "foundation/DescriptorElement.h"
 #include "foundation/GameComponentBase.h"
 
@@ -19,8 +21,20 @@ class QZBlockPartGoal : public GameComponentBase {
   struct QZBlockPieceInfoItem {
     QZBlockPieceType PieceType = QZBlockPieceType::None;
     int PieceCount = 0;
+    // A table that asks for more than the board can ever give would stall
+    // the level: it does not load.
     static void Describe(tb::Fields<QZBlockPieceInfoItem>& f) {
-      f.Add("PieceType", &QZBlockPieceInfoItem::PieceType).Add("PieceCount", &QZBlockPieceInfoItem::PieceCount);
+      f.Add("PieceType", &QZBlockPieceInfoItem::PieceType, [](QZBlockPieceType type) {
+         const int offset = static_cast<int>(type);
+         return offset >= 1 && offset <= static_cast<int>(QZBlockPieceType::LevelLast)
+                    ? std::string()
+                    : "a piece level offset of " + std::to_string(offset) + ", where 1 to 12 can be built";
+       }).Add("PieceCount", &QZBlockPieceInfoItem::PieceCount, [](int count) {
+        return count >= 1 && count <= Define::SlotCountForMergingBlockPiece
+                   ? std::string()
+                   : "a count of " + std::to_string(count) + " pieces, where the board holds 1 to " +
+                         std::to_string(Define::SlotCountForMergingBlockPiece);
+      });
     }
   };
   struct QZBlockPieceInfo {

@@ -46,7 +46,11 @@ class QZPfBlockBuilderBase : public GameComponentBase {
     std::vector<tb::Handle<QZBlockPartPrePostEventBase>> PostEvent;
     static void Describe(tb::Fields<QZBlockPartInfo>& f) {
       f.Add("PreviousPartEvent", &QZBlockPartInfo::PreviousPartEvent)
-          .Add("BlockParts", &QZBlockPartInfo::BlockParts)
+          .Add("BlockParts", &QZBlockPartInfo::BlockParts,
+               [](const std::vector<QZBlockPartShowingInfo>& parts) {
+                 return parts.empty() ? std::string("a step of no part: the figure could never be built")
+                                      : std::string();
+               })
           .Add("PostEvent", &QZBlockPartInfo::PostEvent);
     }
   };
@@ -161,7 +165,10 @@ class QZPfBlockBuilderBase : public GameComponentBase {
         .Add("_rootForAnim", &QZPfBlockBuilderBase::_rootForAnim)
         .Add("_rootForNoAnim", &QZPfBlockBuilderBase::_rootForNoAnim)
         .Add("_posLever", &QZPfBlockBuilderBase::_posLever)
-        .Add("_blocks", &QZPfBlockBuilderBase::_blocks)
+        .Add("_blocks", &QZPfBlockBuilderBase::_blocks,
+             [](const std::vector<QZBlockPartInfo>& steps) {
+               return steps.empty() ? std::string("no step: a figure of no part") : std::string();
+             })
         .Add("_animatiionSpeedMultiplier", &QZPfBlockBuilderBase::_animatiionSpeedMultiplier)
         .Add("_overrideDirectionalLight", &QZPfBlockBuilderBase::_overrideDirectionalLight)
         .Add("_directionLightRotation", &QZPfBlockBuilderBase::_directionLightRotation)

@@ -16,6 +16,35 @@ void ArchiveStatus::InitializeLevelSpecificData() {
   IsNextPartReady = false;
 }
 
+void ArchiveStatus::StartNextLevel(int clearedVirtualLevelIndex) {
+  if (clearedVirtualLevelIndex % 2 != 0 && BlockPieceBaseLevel < DescriptorElement::MaxBlockPieceBaseLevel)
+    BlockPieceBaseLevel += 1;
+  InitializeLevelSpecificData();
+}
+
+ArchiveStatus::FigureMatch ArchiveStatus::MatchFigureTo(int levelNumber, int templateNumber) {
+  FigureMatch match = FigureMatch::Same;
+  if (FigureLevelNumber == levelNumber && FigureTemplateNumber == templateNumber) return match;
+  if (FigureLevelNumber == 0) {
+    match = FigureMatch::Claimed;
+  } else if (FigureLevelNumber > 0 && FigureLevelNumber < levelNumber) {
+    // One raise per odd cleared index from the figure's level up to the one before this.
+    const std::int64_t from = FigureLevelNumber - 1, to = levelNumber - 1;
+    const std::int64_t raises = to / 2 - from / 2;
+    if (BlockPieceBaseLevel < DescriptorElement::MaxBlockPieceBaseLevel)
+      BlockPieceBaseLevel = static_cast<std::int32_t>(
+          std::min<std::int64_t>(BlockPieceBaseLevel + raises, DescriptorElement::MaxBlockPieceBaseLevel));
+    InitializeLevelSpecificData();
+    match = FigureMatch::Advanced;
+  } else {
+    InitializeLevelSpecificData();
+    match = FigureMatch::Dropped;
+  }
+  FigureLevelNumber = levelNumber;
+  FigureTemplateNumber = templateNumber;
+  return match;
+}
+
 int ArchiveStatus::AddLevelFailCount(int virtualLevelIndex) {
   int count = GetLevelFailCount(virtualLevelIndex) + 1;
   _levelFailCount.Set(virtualLevelIndex, count);
@@ -81,7 +110,7 @@ std::int32_t ArchiveStatus::UsableBlockPieceBaseLevel() const {
   return std::clamp(BlockPieceBaseLevel, 0, DescriptorElement::MaxBlockPieceBaseLevel);
 }
 
-// AutoTapEnabledNotUsed, MapType and the reserved fields keep their values.
+// AutoTapEnabledNotUsed, MapType and the last reserved fields keep their values.
 void ArchiveStatus::_OnClear() {
   _levelFailCount.Clear();
   _retainedBlockPiece.Clear();
@@ -95,6 +124,8 @@ void ArchiveStatus::_OnClear() {
   NextDailyBonusTimeInBoosterShop = NextDailyBonusTimeInShop;
   BlockPieceBaseLevel = 0;
   LastOpenedBlockType = QZBlockType::None;
+  FigureLevelNumber = 0;
+  FigureTemplateNumber = 0;
 }
 
 bool ArchiveStatus::_OnLoad(tb::BinaryReader& reader) {
@@ -123,6 +154,9 @@ bool ArchiveStatus::_OnLoad(tb::BinaryReader& reader) {
   std::int32_t lastOpened = 0;
   if (!bonusRead || !reader.ReadInt32(BlockPieceBaseLevel) || !reader.ReadInt32(lastOpened)) return false;
   LastOpenedBlockType = static_cast<QZBlockType>(lastOpened);
+  // Older files may end here; the owner of the per-figure fields is then unknown.
+  if (!reader.ReadInt32(FigureLevelNumber) || !reader.ReadInt32(FigureTemplateNumber))
+    FigureLevelNumber = FigureTemplateNumber = 0;
   return true;
 }
 
@@ -147,6 +181,7 @@ bool ArchiveStatus::_OnSave(tb::BinaryWriter& writer) {
   }
   writer.WriteInt32(BlockPieceBaseLevel);
   writer.WriteInt32(static_cast<std::int32_t>(LastOpenedBlockType));
-  for (std::int32_t reserved : {reserved2, reserved3, reserved4, reserved5}) writer.WriteInt32(reserved);
+  for (std::int32_t reserved : {FigureLevelNumber, FigureTemplateNumber, reserved4, reserved5})
+    writer.WriteInt32(reserved);
   return true;
 }

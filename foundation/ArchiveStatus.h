@@ -33,6 +33,26 @@ class ArchiveStatus : public FileArchiveBase {
 
   // Start of a new figure. Memory only; the caller saves.
   void InitializeLevelSpecificData();
+  // The level change after clearing the level of `clearedVirtualLevelIndex`:
+  // every second cleared level (odd index) raises the piece base level up to
+  // MaxBlockPieceBaseLevel, and the new figure starts. Memory only.
+  void StartNextLevel(int clearedVirtualLevelIndex);
+
+  // Which level the per-figure fields belong to: the level number (virtual
+  // index + 1) and the template number (see VirtualLevels); 0 for unknown, as
+  // in files from before they were kept. They fill the first two reserved
+  // fields, so the layout is unchanged. The status file is written after the
+  // level files at a level change; a start after a kill in between finds the
+  // fields of an earlier level, or of another template.
+  enum class FigureMatch {
+    Same,      // they belong to that level
+    Claimed,   // unknown before: now that level's
+    Advanced,  // an earlier level's: the level changes it missed are done now
+    Dropped,   // a later level's or another template's: the new figure starts
+  };
+  FigureMatch MatchFigureTo(int levelNumber, int templateNumber);
+  std::int32_t FigureLevelNumber = 0;
+  std::int32_t FigureTemplateNumber = 0;
 
   int GetLevelFailCount(int virtualLevelIndex) const { return _levelFailCount.Get(virtualLevelIndex, 0); }
   int AddLevelFailCount(int virtualLevelIndex);
@@ -80,5 +100,5 @@ class ArchiveStatus : public FileArchiveBase {
   OrderedSlotMap<std::int32_t, std::int32_t> _levelFailCount;
   BlockPieceMap _retainedBlockPiece;
   OrderedSlotMap<std::string, bool> _levelGemBonus;
-  std::int32_t reserved2 = 0, reserved3 = 0, reserved4 = 0, reserved5 = 0;
+  std::int32_t reserved4 = 0, reserved5 = 0;
 };

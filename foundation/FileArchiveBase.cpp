@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 
 namespace {
@@ -29,6 +30,9 @@ FileArchiveBase::LoadOutcome FileArchiveBase::LoadFrom(const std::string& strPat
       return {};
     case tb::FileRead::Status::Failed:
       KeepFile(strPath);
+      // A folder reported unusable at start says it for every file in it.
+      if (tb::DataFolder::IsReportedUnusable(std::filesystem::path(strPath).parent_path()))
+        return {LoadResult::Unreadable, read.error};
       tb::LogWarning("cannot read the save file " + strPath + " (" + read.error +
                      "); the game goes on from the defaults, and the file is kept: it is not written in this run");
       return {LoadResult::Unreadable, read.error};
@@ -102,7 +106,21 @@ bool FileArchiveBase::_WriteFile(const std::string& strPath) {
     tb::LogError("could not encode the save file " + strPath + "; the previous file is kept");
     return false;
   }
-  return tb::WriteFileAtomic(strPath, writer.bytes());
+  std::string error;
+  if (tb::WriteFileAtomic(strPath, writer.bytes(), error)) {
+    if (_failingPath == strPath) {
+      tb::LogInfo("the save file " + strPath + " is written again");
+      _failingPath.reset();
+    }
+    return true;
+  }
+  // Once when saving starts failing, not at every change meanwhile.
+  if (!error.empty() && _failingPath != strPath) {
+    tb::LogError("cannot write the save file " + strPath + ": " + error +
+                 "; the game keeps its values and goes on, and says when the file is written again");
+    _failingPath = strPath;
+  }
+  return false;
 }
 
 bool FileArchiveBase::Save(tb::BinaryWriter& writer) {

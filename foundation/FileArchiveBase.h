@@ -6,8 +6,9 @@
 //
 // Load resets to the defaults first and returns false on a missing, foreign,
 // older or damaged file; fields read before the point of failure keep what was
-// read. Save writes through the platform's atomic write, so a failure (logged,
-// false) leaves both the old file and the in-memory values as they were.
+// read. Save writes through the platform's atomic write, so a failure (false)
+// leaves both the old file and the in-memory values as they were; it is logged
+// when saving that file starts failing and again when it works once more.
 //
 // A file that is there but cannot be read is not a damaged one: LoadFrom
 // reports it as Unreadable, logs it once and keeps the file, that is, Save
@@ -116,4 +117,5 @@ class FileArchiveBase {
   bool _SaveAll(tb::BinaryWriter& writer);
 
   std::string _keptPath;
+  std::optional<std::string> _failingPath;  // where saving fails (reported once)
 };

@@ -363,7 +363,8 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
   QZPfMergeBoard& board = *field.MergeBoard();
   const BoardPlan::Goal goal = BoardPlan::From(*needs);
   const std::vector<BoardPlan::Piece> pieces = PiecesOf(board);
-  const int purchase = std::min(archive->Status().BlockPieceBaseLevel + 1, BoardPlan::kMaxLevel);
+  // The level the game makes pieces at, whatever the file holds.
+  const int purchase = archive->Status().UsableBlockPieceBaseLevel() + 1;
   const BoardPlan::Move move = BoardPlan::Next(goal, pieces, purchase, static_cast<int>(board.ValidSpots().size()));
   const auto spotPosition = [&](int position) { return board.SpotAt(position)->transform()->position(); };
 

@@ -75,7 +75,10 @@ void ControllerGame::PrepareGame() {
   if (AudioManager* audio = LevelHub::Get(&Managers::Audio)) audio->StopLoopSfxAll();
   LevelManager* levels = LevelHub::Get(&Managers::Level);
   QZLevelMapBase* level = levels ? levels->LoadCurrentLevelAndInstall<QZLevelMapBase>(_mapRoot.Get()) : nullptr;
-  if (!level) return;
+  if (!level) {
+    if (levels) _StopOnMissingLevel(*levels);
+    return;
+  }
   _level = level;
   level->SetUpInitialParam(this);
   const bool normal = level->PrepareLevel();
@@ -83,6 +86,19 @@ void ControllerGame::PrepareGame() {
     if (QZPfUIMenuMainBase* menu = ui->MenuMain())
       menu->SetLevelMode(normal ? VirtualLevels::LevelType::LevelNormal : VirtualLevels::LevelType::LevelBonus);
   StartGame();
+}
+
+// Without its level the play scene has nothing to play: the run stops on the error.
+void ControllerGame::_StopOnMissingLevel(const LevelManager& levels) {
+  const std::string path = levels.GetPathOfCurrentPlayingLevel();
+  tb::Resources& resources = tb::Engine::Current().resources();
+  std::string why = "no template in the level order";
+  if (!path.empty())
+    why = !resources.Exists(path)    ? "its template " + path + " is missing"
+          : resources.IsBroken(path) ? "its template " + resources.FileOf(path).string() + " is broken (logged above)"
+                                     : "its template " + path + " has no level map";
+  tb::LogError("level " + std::to_string(LevelNumber(&levels)) + " cannot be loaded: " + why + "; the game stops");
+  tb::Engine::Current().Quit(1);
 }
 
 bool ControllerGame::StartGame() {
@@ -120,17 +136,17 @@ bool ControllerGame::ProcessSuccess(QZLevelMapBase* /*level*/) {
   if (ui && IsResultMode(ui->GetCurrentUIMode())) return true;
   LevelManager* levels = LevelHub::Get(&Managers::Level);
   const int v = levels ? levels->GetCurrentVirtualLevelIndex() : 0;
-  if (levels) {
-    levels->NotifyCurrentLevelCleared();
-    levels->MoveToNextVirtualLevel();
-  }
+  // The level files first, then the status stamped with the new level: a kill
+  // in between is repaired at the next start (LevelManager::MatchArchiveStatus).
+  if (levels) levels->NotifyCurrentLevelClearedAndMoveNext();
   ArchiveManager* archive = LevelHub::Get(&Managers::Archive);
   if (archive) {
     ArchiveStatus& status = archive->Status();
-    // Every second level cleared raises the level of the pieces on sale.
-    if (v % 2 != 0 && status.BlockPieceBaseLevel + 1 <= DescriptorElement::MaxBlockPieceBaseLevel)
-      status.BlockPieceBaseLevel += 1;
-    status.InitializeLevelSpecificData();
+    status.StartNextLevel(v);
+    if (levels) {
+      status.FigureLevelNumber = levels->GetCurrentVirtualLevelIndex() + 1;
+      status.FigureTemplateNumber = levels->CurrentTemplateNumber();
+    }
     archive->SaveArchiveStatus();
   }
   if (ui) {

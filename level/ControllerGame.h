@@ -16,6 +16,7 @@
 #include "managers/ControllerCamera.h"
 
 class ControllerUI;
+class LevelManager;
 class QZLevelMapBase;
 class QZPfUIInventoryBase;
 class QZPfUISettingBase;
@@ -85,6 +86,7 @@ class ControllerGame : public tb::Component {
   tb::Routine _CoroutineLevelChange();
   void _StartLevelChange();
   void _Failure();
+  void _StopOnMissingLevel(const LevelManager& levels);
   // Cleans the level up and destroys it; it is switched off first, so nothing
   // of it runs or reports in the rest of the frame.
   void _CleanupLevel();

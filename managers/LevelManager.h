@@ -12,6 +12,7 @@
 
 // The root component of a level template, defined by the level flow above.
 class QZLevelMapBase;
+class ArchiveManager;
 
 class LevelManager : public tb::Component, public IGameManager {
  public:
@@ -53,6 +54,12 @@ class LevelManager : public tb::Component, public IGameManager {
 
   void NotifyCurrentLevelCleared() { _virtualLevelManager.NotifyCurrentLevelCleared(); }
   void MoveToNextVirtualLevel() { _virtualLevelManager.MoveToNextVirtualLevel(); }
+  void NotifyCurrentLevelClearedAndMoveNext() { _virtualLevelManager.NotifyCurrentLevelClearedAndMoveNext(); }
+  int CurrentTemplateNumber() const { return _virtualLevelManager.CurrentTemplateNumber(); }
+  // Matches the status archive's per-figure fields to the current level (see
+  // ArchiveStatus::MatchFigureTo) and saves them when that changed them; a
+  // repair of a level change cut short is logged. Run at start-up.
+  void MatchArchiveStatus(ArchiveManager& archive);
   void Cleanup() { _virtualLevelManager.Cleanup(); }
   void CleanupForEaseUserData() { _virtualLevelManager.CleanupForEaseUserData(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/device/Screen.h"
+#include "foundation/ArchiveManager.h"
 #include "foundation/Define.h"
 #include "foundation/MyDebug.h"
 #include "managers/HubGameReads.h"
@@ -66,6 +67,8 @@ tb::Routine Managers::_StartupManagers() {
   // as Instance() returns. The count afterwards only watches.
   for (const auto& manager : _startSequence)
     if (auto* m = dynamic_cast<IGameManager*>(manager.Get())) m->Initialize();
+  // A kill during the last level change may have left the figure's fields behind.
+  if (_level && _archive) _level->MatchArchiveStatus(*_archive);
   co_await tb::NextFrame();
   const int numModules = static_cast<int>(_startSequence.size());
   int numReady = 0;

@@ -225,42 +225,67 @@ int VirtualLevels::GetCurrentVirtualLevelIndexOfBonus() const {
 // ---- Progress ----
 
 void VirtualLevels::NotifyCurrentLevelCleared() {
+  if (_MarkCurrentLevelCleared()) _SaveStatus();
+}
+
+void VirtualLevels::MoveToNextVirtualLevel() {
+  if (_MoveToNext() == Move::Advanced) _SaveStatus();
+}
+
+void VirtualLevels::NotifyCurrentLevelClearedAndMoveNext() {
+  const bool cleared = _MarkCurrentLevelCleared();
+  const Move move = _MoveToNext();
+  if (move == Move::Advanced || (cleared && move == Move::Unchanged)) _SaveStatus();
+}
+
+bool VirtualLevels::_MarkCurrentLevelCleared() {
   ArchiveVirtualLevelStatus& s = _archiveVirtualLevelStatus;
   if (_currentPlayingLevelType == LevelType::LevelBonus) {
     s.lastClearedBonusRealLevelIndex = _currentBonusRealLevelIndex;
     s.levelClearCountAfterLastBonusLevel = 0;
-    _SaveStatus();
-  } else if (_currentPlayingLevelType == LevelType::LevelNormal) {
-    int real = -1;
-    if (!IndexOrderToRealLevelIndex(s.currentIndexInLevelOrder, real)) return;
-    s.lastClearedRealLevelIndex = std::max(s.lastClearedRealLevelIndex, real);
-    s.lastClearedVirtualLevelIndex = currentPlayingVirtualLevelIndex;
-    s.levelClearCountAfterLastBonusLevel += 1;
-    _SaveStatus();
+    return true;
   }
+  if (_currentPlayingLevelType != LevelType::LevelNormal) return false;
+  int real = -1;
+  if (!IndexOrderToRealLevelIndex(s.currentIndexInLevelOrder, real)) return false;
+  s.lastClearedRealLevelIndex = std::max(s.lastClearedRealLevelIndex, real);
+  s.lastClearedVirtualLevelIndex = currentPlayingVirtualLevelIndex;
+  s.levelClearCountAfterLastBonusLevel += 1;
+  return true;
 }
 
-void VirtualLevels::MoveToNextVirtualLevel() {
+VirtualLevels::Move VirtualLevels::_MoveToNext() {
+  Move move = Move::Unchanged;
   if (_currentPlayingLevelType == LevelType::LevelNormal && _UseBonusLevel) {
     if (_archiveVirtualLevelStatus.levelClearCountAfterLastBonusLevel < BONUS_LEVEL_PERIOD - 1) {
-      _AdvanceSlot();
+      move = _AdvanceSlot();
     } else {
       _currentPlayingLevelType = LevelType::LevelBonus;
       _currentBonusRealLevelIndex = _NextBonusRealLevelIndex();
     }
   } else {
-    _AdvanceSlot();
+    move = _AdvanceSlot();
     _currentPlayingLevelType = LevelType::LevelNormal;
   }
   currentPlayingVirtualLevelIndex += 1;
+  return move;
 }
 
-void VirtualLevels::_AdvanceSlot() {
+VirtualLevels::Move VirtualLevels::_AdvanceSlot() {
   ArchiveVirtualLevelStatus& s = _archiveVirtualLevelStatus;
   if (s.currentIndexInLevelOrder + 1 < static_cast<int>(_archiveVirtualLevelOrder.realLevelIndexOrder.size())) {
     s.currentIndexInLevelOrder += 1;
-    _SaveStatus();
-  } else {
-    _RebuildRealLevelIndexOrder(_archiveVirtualLevelOrder.totalUsedRealLevelCount);
+    return Move::Advanced;
   }
+  _RebuildRealLevelIndexOrder(_archiveVirtualLevelOrder.totalUsedRealLevelCount);
+  return Move::Rebuilt;
+}
+
+int VirtualLevels::CurrentTemplateNumber() const {
+  if (_currentPlayingLevelType == LevelType::LevelBonus) return -(_currentBonusRealLevelIndex + 1);
+  int real = -1;
+  if (_currentPlayingLevelType != LevelType::LevelNormal ||
+      !IndexOrderToRealLevelIndex(_archiveVirtualLevelStatus.currentIndexInLevelOrder, real))
+    return 0;
+  return real + 1;
 }

@@ -91,8 +91,16 @@ class VirtualLevels {
   int currentBonusRealLevelIndex() const { return _currentBonusRealLevelIndex; }
   int totalBonusLevelCount() const { return _totalBonusLevelCount; }
 
+  // Each saves the progress file when it changed it.
   void NotifyCurrentLevelCleared();
   void MoveToNextVirtualLevel();
+  // Both, with one save of the progress file (after the order file when the
+  // order is rebuilt), so that no kill can leave the level cleared but not
+  // left: that would replay it under the next number.
+  void NotifyCurrentLevelClearedAndMoveNext();
+  // The current level's template: r + 1 for "Levels/Level<r + 1>", -(b + 1)
+  // for "BonusLevels/Level<b + 1>", 0 when none.
+  int CurrentTemplateNumber() const;
 
   const ArchiveVirtualLevelOrder& order() const { return _archiveVirtualLevelOrder; }
   const ArchiveVirtualLevelStatus& levelStatus() const { return _archiveVirtualLevelStatus; }
@@ -106,7 +114,11 @@ class VirtualLevels {
  private:
   void _RebuildRealLevelIndexOrder(int totalRealLevelCount);
   bool _OrderNeedsRebuild(int totalRealLevelCount) const;
-  void _AdvanceSlot();
+  // Memory only; true when the progress changed.
+  bool _MarkCurrentLevelCleared();
+  enum class Move { Unchanged, Advanced, Rebuilt };  // Rebuilt saved both files
+  Move _MoveToNext();
+  Move _AdvanceSlot();
   int _NextBonusRealLevelIndex() const;
   void _SaveOrder() { _archiveVirtualLevelOrder.Save(_pathVirtualLevelOrder); }
   void _SaveStatus() { _archiveVirtualLevelStatus.Save(_pathVirtualLevelStatus); }

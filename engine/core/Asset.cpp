@@ -18,13 +18,10 @@ bool ReadAssetFile(std::string_view path, std::string& error,
     return false;
   }
   const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  const Json doc = Json::parse(text, nullptr, false);
+  Json doc;
   LoadContext ctx;
   ctx.file = file.string();
-  if (doc.is_discarded())
-    ctx.Fail("not valid JSON");
-  else if (read(doc, ctx))
-    return true;
+  if (ctx.Parse(text, doc) && read(doc, ctx)) return true;
   error = ctx.error;
   return false;
 }

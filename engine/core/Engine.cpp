@@ -115,6 +115,11 @@ void Engine::NotifyFocus(bool focused) {
   ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
+void Engine::Quit(int exitCode) {
+  if (!quit_) exit_code_ = exitCode;
+  Quit();
+}
+
 void Engine::Quit() {
   if (quit_) return;
   quit_ = true;

@@ -174,7 +174,10 @@ class Engine {
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
   void Quit();  // quit callbacks; the objects are destroyed with the engine
+  // The same, for a game that cannot go on: the executable exits with `exitCode`.
+  void Quit(int exitCode);
   bool quitRequested() const { return quit_; }
+  int exitCode() const { return exit_code_; }
 
   template <class S>
   S& System() {
@@ -264,6 +267,7 @@ class Engine {
   Resources resources_;
   bool internet_reachable_ = true;
   bool quit_ = false;
+  int exit_code_ = 0;
   double fixed_accumulator_ = 0;
   std::uint64_t next_order_ = 1;
 

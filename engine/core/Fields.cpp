@@ -1,5 +1,6 @@
 #include "engine/core/Fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -53,6 +54,26 @@ void FieldTable::Add(FieldOps op, std::string_view owner) {
     return;
   }
   fields.push_back(std::move(op));
+}
+
+bool LoadContext::Parse(std::string_view text, Json& doc) {
+  try {
+    doc = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    // `byte` counts from 1 and names the character that stopped the parser.
+    const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i)
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    std::string why = e.what();
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
+    if (const auto colon = why.find(": "); colon != std::string::npos) why = why.substr(colon + 2);
+    return FailAt(std::to_string(line) + ":" + std::to_string(at - lineStart + 1), "not valid JSON (" + why + ")");
+  }
 }
 
 bool FieldTable::Load(void* target, const Json& object, LoadContext& ctx,

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -55,6 +56,8 @@ class LoadContext {
     return p.empty() ? "/" : p;
   }
   bool Fail(const std::string& message) { return FailAt(Where(), message); }
+  // Parses the file's text; a syntax error fails as "file:LINE:COLUMN: not valid JSON (why)".
+  bool Parse(std::string_view text, Json& doc);
   bool FailAt(const std::string& where_at, const std::string& message) {
     if (error.empty()) error = file + ":" + where_at + ": " + message;
     return false;
@@ -104,17 +107,21 @@ class Fields {
 
   template <class C, class V>
   Fields& Add(std::string name, V C::*member) {
-    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    using Tr = FieldTraits<V>;
-    table_.Add(FieldOps{std::move(name),
-                        [member](void* p, const Json& j, LoadContext& ctx) {
-                          return Tr::Read(j, static_cast<T*>(p)->*member, ctx);
-                        },
-                        [member](const void* p, Json& out) { Tr::Write(static_cast<const T*>(p)->*member, out); },
-                        [member](const void* s, void* d, const CloneMap& m) {
-                          Tr::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, m);
-                        }},
-               Demangle(typeid(T).name()));
+    table_.Add(Ops(std::move(name), member), Demangle(typeid(T).name()));
+    return *this;
+  }
+
+  // The same, and the value read must pass `check`, which says what is wrong
+  // with it (empty when nothing): a template that breaks it does not load.
+  template <class C, class V, class Check>
+  Fields& Add(std::string name, V C::*member, Check check) {
+    FieldOps op = Ops(std::move(name), member);
+    op.load = [read = std::move(op.load), member, check](void* p, const Json& j, LoadContext& ctx) {
+      if (!read(p, j, ctx)) return false;
+      const std::string problem = check(std::as_const(static_cast<T*>(p)->*member));
+      return problem.empty() || ctx.Fail(problem);
+    };
+    table_.Add(std::move(op), Demangle(typeid(T).name()));
     return *this;
   }
 
@@ -141,6 +148,19 @@ class Fields {
   }
 
  private:
+  template <class C, class V>
+  static FieldOps Ops(std::string name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+    using Tr = FieldTraits<V>;
+    return FieldOps{
+        std::move(name),
+        [member](void* p, const Json& j, LoadContext& ctx) { return Tr::Read(j, static_cast<T*>(p)->*member, ctx); },
+        [member](const void* p, Json& out) { Tr::Write(static_cast<const T*>(p)->*member, out); },
+        [member](const void* s, void* d, const CloneMap& m) {
+          Tr::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, m);
+        }};
+  }
+
   FieldTable& table_;
 };
 

@@ -114,14 +114,9 @@ Resources::Entry* Resources::LoadEntry(std::string_view path, bool scene) {
   Entry entry;
   LoadContext ctx;
   ctx.file = file.string();
-  Json doc = Json::parse(text.str(), nullptr, false);
+  Json doc;
   loading_.push_back(key);
-  bool ok;
-  if (doc.is_discarded()) {
-    ok = ctx.Fail("not valid JSON");
-  } else {
-    ok = BuildTrees(doc, ctx, scene, entry.roots);
-  }
+  const bool ok = ctx.Parse(text.str(), doc) && BuildTrees(doc, ctx, scene, entry.roots);
   loading_.pop_back();
   if (!ok) {
     LogError("broken template " + ctx.error);
@@ -138,13 +133,9 @@ Resources::Entry* Resources::LoadEntry(std::string_view path, bool scene) {
 std::unique_ptr<SceneObject> Resources::Parse(const std::string& text, const std::string& file, std::string& error) {
   LoadContext ctx;
   ctx.file = file;
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc;
   std::vector<std::unique_ptr<SceneObject>> roots;
-  if (doc.is_discarded()) {
-    ctx.Fail("not valid JSON");
-  } else if (BuildTrees(doc, ctx, false, roots)) {
-    return std::move(roots.front());
-  }
+  if (ctx.Parse(text, doc) && BuildTrees(doc, ctx, false, roots)) return std::move(roots.front());
   error = ctx.error;
   return nullptr;
 }

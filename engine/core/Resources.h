@@ -56,6 +56,11 @@ class Resources {
     SceneObject* root = Load(path);
     return root ? root->template GetComponent<T>() : nullptr;
   }
+  // True when the template was loaded and found broken (its error was logged).
+  bool IsBroken(std::string_view path) const {
+    auto it = cache_.find(path);
+    return it != cache_.end() && it->second.failed;
+  }
   const std::vector<SceneObject*>* LoadScene(std::string_view name);
   // Parses a template from text (tests, tools). Null on error; `error` says why.
   std::unique_ptr<SceneObject> Parse(const std::string& text, const std::string& file, std::string& error);

@@ -29,6 +29,7 @@ std::string TempPattern(const std::filesystem::path& folder, const std::string& 
 struct InjectedFault {
   FileFault fault = FileFault::None;
   std::filesystem::path target;
+  std::function<void(const std::filesystem::path&)> afterWrite;
 };
 
 InjectedFault& Injected() {
@@ -39,7 +40,9 @@ InjectedFault& Injected() {
 // True when the injected fault is `fault` and covers `path` (the target itself or a file directly in it).
 bool Faulty(FileFault fault, const std::filesystem::path& path) {
   const InjectedFault& f = Injected();
-  if (f.fault != fault) return false;
+  const bool denied =
+      f.fault == FileFault::NoAccess && (fault == FileFault::ReadOnlyFolder || fault == FileFault::ReadError);
+  if (f.fault != fault && !denied) return false;
   if (f.target.empty()) return true;
   const auto normal = NormalPath(path);
   return normal == f.target || normal.parent_path() == f.target;
@@ -83,23 +86,20 @@ int MakeTemp(std::string& pattern, const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes, std::string& error) {
+  error.clear();
   if (path.empty() || !path.has_filename()) {
-    LogError("cannot write a file without a name: '" + path.string() + "'");
+    error = "it has no file name";
     return false;
   }
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   if (DataFolder::IsReportedUnusable(folder)) return false;  // said once, when the folder was opened
-  std::string refused;
-  if (!CanReplace(path, refused)) {
-    LogError("cannot write " + path.string() + ": " + refused);
-    return false;
-  }
+  if (!CanReplace(path, error)) return false;
   std::string temp = TempPattern(folder, path.filename().string());
   int fd = MakeTemp(temp, folder);
   if (fd < 0) {
-    LogError("cannot write " + path.string() + ": cannot create a temporary file: " + Describe(errno));
+    error = "cannot create a temporary file: " + Describe(errno);
     return false;
   }
   ::fchmod(fd, 0644);
@@ -109,21 +109,22 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byt
   } else if (::fsync(fd) != 0) {
     step = "flush";
   }
-  int error = errno;
+  int code = errno;
   if (::close(fd) != 0 && !step) {
     step = "close";
-    error = errno;
+    code = errno;
   }
   if (!step && ::rename(temp.c_str(), path.c_str()) != 0) {
     step = "rename";
-    error = errno;
+    code = errno;
   }
   if (step) {
     ::unlink(temp.c_str());
-    LogError("cannot write " + path.string() + ": " + step + " failed: " + Describe(error));
+    error = std::string(step) + " failed: " + Describe(code);
     return false;
   }
   SyncFolder(folder);
+  if (Injected().afterWrite) Injected().afterWrite(path);
   return true;
 }
 
@@ -132,6 +133,13 @@ bool CanReplace(const std::filesystem::path& path, std::string& error) {
   if (::stat(path.c_str(), &st) != 0) return true;  // nothing there (or the write will say why)
   if (S_ISREG(st.st_mode)) return true;
   error = S_ISDIR(st.st_mode) ? "it is a folder" : "it exists and is not a regular file";
+  return false;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+  std::string error;
+  if (WriteFileAtomic(path, bytes, error)) return true;
+  if (!error.empty()) LogError("cannot write " + path.string() + ": " + error);
   return false;
 }
 
@@ -280,7 +288,12 @@ bool CanCreateFilesIn(const std::filesystem::path& folder, std::string& error) {
 }
 
 void InjectFileFault(FileFault fault, std::filesystem::path target) {
-  Injected() = {fault, target.empty() ? target : NormalPath(target)};
+  Injected().fault = fault;
+  Injected().target = target.empty() ? target : NormalPath(target);
+}
+
+void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook) {
+  Injected().afterWrite = std::move(hook);
 }
 
 }  // namespace tb

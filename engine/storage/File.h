@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 // Whether WriteFileAtomic would write `path` (nothing there, or a regular
 // file); `error` says why not.
 bool CanReplace(const std::filesystem::path& path, std::string& error);
+// The same without logging: `error` says what failed, and stays empty when the
+// data folder was already reported unusable.
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::byte> bytes, std::string& error);
 
 // What a whole-file read found. A file that exists but could not be read is
 // not the same as a file that was read and holds nonsense: callers keep the
@@ -78,9 +82,14 @@ bool CanCreateFilesIn(const std::filesystem::path& folder, std::string& error);
 
 // Test seam: makes the file layer fail the way a full disk (writes stop
 // part-way), a read-only folder (no file can be created or renamed) or a
-// failing disk (reads) would, for every path or only for `target` and the
-// files directly in it. None turns it off.
-enum class FileFault { None, DiskFull, ReadOnlyFolder, ReadError };
+// failing disk (reads) would, or a folder the user may not enter (both: no file
+// can be created or read), for every path or only for `target` and the files
+// directly in it. None turns it off.
+enum class FileFault { None, DiskFull, ReadOnlyFolder, ReadError, NoAccess };
 void InjectFileFault(FileFault fault, std::filesystem::path target = {});
+// Test seam: `hook` runs after every file WriteFileAtomic puts in place (a
+// test may end the process there, as a kill right after that save would).
+// An empty hook turns it off.
+void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace tb

@@ -30,6 +30,8 @@ Json LoadFile() {
   if (read.status == FileRead::Status::Missing) return Json::object();
   if (read.status == FileRead::Status::Failed) {
     KeepFile() = true;
+    // A folder reported unusable at start says it for every file in it.
+    if (DataFolder::IsReportedUnusable(path.parent_path())) return Json::object();
     LogWarning("cannot read the preferences file " + path.string() + " (" + read.error +
                "); starting with no preferences, and the file is kept: it is not written in this run");
     return Json::object();

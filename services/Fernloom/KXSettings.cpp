@@ -12,6 +12,9 @@ KXSettings KXSettings::Load() {
   tb::FileRead read = tb::ReadWholeFile(path, 1u << 20);
   if (read.status == tb::FileRead::Status::Missing) return settings;
   if (!read.ok()) {
+    // A folder reported unusable at start says it for every file in it.
+    if (read.status == tb::FileRead::Status::Failed && tb::DataFolder::IsReportedUnusable(path.parent_path()))
+      return settings;
     tb::LogWarning("[Fernloom][CONFIG] cannot read " + path.string() + ": " + read.error);
     return settings;
   }

@@ -246,6 +246,34 @@ TEST_F(AppTest, UnusableDataFolderIsReportedOnceAndTheGameRuns) {
   }
 }
 
+// A first level that is broken or missing stops the run with an error naming
+// the file (and line and column), not an empty play scene.
+TEST_F(AppTest, ALevelThatCannotLoadStopsTheRun) {
+  struct Case {
+    const char* text;  // of Levels/Level1.json; null: no such file
+    std::string said;
+  };
+  const Case cases[] = {
+      {"{\"name\": \"Level1\",\n  \"children\": [}\n", "Levels/Level1.json:2:16: not valid JSON"},
+      {nullptr, "level 1 cannot be loaded: its template Levels/Level1 is missing; the game stops"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(dir_ / "content");
+    fs::remove_all(dir_ / "data");
+    fs::copy(TB_CONTENT_DIR, dir_ / "content", fs::copy_options::recursive);
+    if (c.text)
+      File("content/Levels/Level1.json", c.text);
+    else
+      fs::remove(dir_ / "content" / "Levels" / "Level1.json");
+    GameRun run = RunGame("--frames 300 --content " + (dir_ / "content").string() + Data());
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ran 300 frames"), std::string::npos) << "stopped at once\n" << run.output;
+  }
+  fs::remove_all(dir_ / "content");
+}
+
 TEST_F(AppTest, LeftoverTemporaryFilesAreRemovedAtStart) {
   File("data/.qeldata2.tmp.Ab3xY9", "half a save");
   File("data/qeldata2", "kept");

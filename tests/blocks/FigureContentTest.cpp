@@ -392,8 +392,6 @@ TEST_F(FigureContentTest, BrokenFigureNamesFileAndField) {
          j["components"][2]["_blockPieceGoal"][0]["PieceItems"] =
              tb::Json::array({{{"PieceType", 4}, {"PieceCount", 2}}});
        }},
-      {"QZBlockPartGoal._blockPieceGoal[1].PieceItems[0]: needs a PieceType",
-       [](tb::Json& j) { j["components"][2]["_blockPieceGoal"][1]["PieceItems"][0]["PieceCount"] = 0; }},
       {"QZBlockFinishActionBase: 2 on the figure's root",
        [](tb::Json& j) {
          j["components"].push_back({{"type", "RecordingFinishAction"}});
@@ -415,6 +413,46 @@ TEST_F(FigureContentTest, BrokenFigureNamesFileAndField) {
         std::any_of(p.list.begin(), p.list.end(), [&](const std::string& s) { return s.starts_with(expected); }))
         << expected << "\n"
         << ::testing::PrintToString(p.list);
+  }
+}
+
+// A goal the board can never give, or a figure of no part, would stall the
+// level: such a template does not load, and the error names file and place.
+TEST_F(FigureContentTest, FiguresThatCouldNeverBeBuiltDoNotLoad) {
+  const std::string file = FileOf(QZBlockType::Bear);
+  const std::string item = file + ":/components/2/_blockPieceGoal/1/PieceItems/0/";
+  struct Case {
+    const char* key;
+    tb::Json value;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"PieceType", 13, item + "PieceType: a piece level offset of 13, where 1 to 12 can be built"},
+      {"PieceType", 0, item + "PieceType: a piece level offset of 0, where 1 to 12 can be built"},
+      {"PieceType", 12, ""},
+      {"PieceCount", -5, item + "PieceCount: a count of -5 pieces, where the board holds 1 to 4"},
+      {"PieceCount", 0, item + "PieceCount: a count of 0 pieces, where the board holds 1 to 4"},
+      {"PieceCount", 2147483647, item + "PieceCount: a count of 2147483647 pieces, where the board holds 1 to 4"},
+      {"PieceCount", 5, item + "PieceCount: a count of 5 pieces, where the board holds 1 to 4"},
+      {"PieceCount", 4, ""},
+      {"_blocks", tb::Json::array(), file + ":/components/0/_blocks: no step: a figure of no part"},
+      {"BlockParts", tb::Json::array(),
+       file + ":/components/0/_blocks/3/BlockParts: a step of no part: the figure could never be built"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+    tb::Json json = Read(file);
+    const std::string key = c.key;
+    if (key == "_blocks")
+      json["components"][0]["_blocks"] = c.value;
+    else if (key == "BlockParts")
+      json["components"][0]["_blocks"][3]["BlockParts"] = c.value;
+    else
+      json["components"][2]["_blockPieceGoal"][1]["PieceItems"][0][key] = c.value;
+    std::string error;
+    const auto tree = engine->resources().Parse(json.dump(), file, error);
+    EXPECT_EQ(tree == nullptr, !c.error.empty());
+    EXPECT_EQ(error, c.error);
   }
 }
 

@@ -260,6 +260,42 @@ TEST(ArchiveManagerTest, DamagedFileThatCannotBeSetAsideIsKept) {
   }
 }
 
+// A folder that turns read-only in play: one error per file when its saves
+// start failing, one line when they work again, nothing in between.
+TEST(ArchiveManagerTest, SavesThatStartFailingAreReportedOncePerFile) {
+  ArchiveEnvironment env;
+  ArchiveManager manager;
+  manager.Initialize();
+  tb::LogCapture log;
+  const auto lines = [&](tb::LogLevel level, const char* file) {
+    int n = 0;
+    for (const auto& entry : log.Entries())
+      n += entry.level == level && entry.text.find(env.PathOf(file)) != std::string::npos;
+    return n;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    {
+      ScopedFileFault fault(tb::FileFault::ReadOnlyFolder, env.folder());
+      for (int i = 0; i < 5; ++i) {
+        manager.Items().SetMoney(static_cast<float>(i));
+        EXPECT_FALSE(manager.SaveArchiveItems());
+        EXPECT_FALSE(manager.SaveArchiveStatus());
+      }
+    }
+    EXPECT_EQ(lines(tb::LogLevel::Error, "qeldata2"), round);
+    EXPECT_EQ(lines(tb::LogLevel::Error, "qeldata3"), round);
+    EXPECT_TRUE(manager.SaveArchiveItems());
+    EXPECT_TRUE(manager.SaveArchiveItems());
+    EXPECT_EQ(lines(tb::LogLevel::Info, "qeldata2"), round) << "written again, said once";
+    EXPECT_EQ(lines(tb::LogLevel::Info, "qeldata3"), round - 1) << "not saved yet";
+    EXPECT_TRUE(manager.SaveArchiveStatus());
+    EXPECT_EQ(lines(tb::LogLevel::Info, "qeldata3"), round);
+  }
+  EXPECT_EQ(log.Entries().size(), 8u);
+  EXPECT_EQ(MoneyOnDisk(env.PathOf("qeldata2")), 4.0f);
+}
+
 TEST(ArchiveManagerTest, FullDiskOrReadOnlyFolderKeepsFileAndMemory) {
   for (tb::FileFault kind : {tb::FileFault::DiskFull, tb::FileFault::ReadOnlyFolder}) {
     ArchiveEnvironment env;

@@ -137,6 +137,79 @@ TEST(ArchiveStatusTest, RecordsAndPerFigureData) {
   EXPECT_EQ(status.GetAllRetainedBlockPieceCount(), 1);
 }
 
+// The level change at a clear, and its repair at a start that finds the
+// figure's fields of another level: raises for odd cleared indices only, up to 8.
+TEST(ArchiveStatusTest, LevelChangesAndTheFigureOwner) {
+  using Match = ArchiveStatus::FigureMatch;
+  struct Case {
+    int base, figureLevel, figureTemplate;  // before
+    int level, templ;                       // the level started
+    Match match;
+    int baseAfter;
+    bool partsKept;
+  };
+  const Case cases[] = {
+      {0, 2, 2, 2, 2, Match::Same, 0, true},
+      {0, 0, 0, 5, 5, Match::Claimed, 0, true},        // a file from before the owner was kept
+      {0, 1, 1, 2, 2, Match::Advanced, 0, false},      // index 0 cleared: no raise
+      {0, 2, 2, 3, 3, Match::Advanced, 1, false},      // index 1 cleared: a raise
+      {0, 2, 2, 5, 1, Match::Advanced, 2, false},      // indices 1, 2, 3
+      {7, 2, 2, 7, 7, Match::Advanced, 8, false},      // 1, 3, 5 would pass 8
+      {8, 16, 4, 17, 5, Match::Advanced, 8, false},    // at the top already
+      {11, 16, 4, 17, 5, Match::Advanced, 11, false},  // above it: left as it is
+      {3, 4, 4, 4, 9, Match::Dropped, 3, false},       // another template at that level
+      {3, 6, 6, 4, 4, Match::Dropped, 3, false},       // a later level's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("figure of level " + std::to_string(c.figureLevel) + ", start of level " + std::to_string(c.level));
+    ArchiveStatus status;
+    status.BlockPieceBaseLevel = c.base;
+    status.FigureLevelNumber = c.figureLevel;
+    status.FigureTemplateNumber = c.figureTemplate;
+    status.OpenedBlockPartCount = 4;
+    status.SetBlockPieceAt(1, PieceType::Level2);
+    EXPECT_EQ(status.MatchFigureTo(c.level, c.templ), c.match);
+    EXPECT_EQ(status.BlockPieceBaseLevel, c.baseAfter);
+    EXPECT_EQ(status.OpenedBlockPartCount, c.partsKept ? 4 : 0);
+    EXPECT_EQ(status.GetAllRetainedBlockPieceCount(), 1);  // the board stays with the player
+    EXPECT_EQ(status.FigureLevelNumber, c.level);
+    EXPECT_EQ(status.FigureTemplateNumber, c.templ);
+  }
+
+  ArchiveStatus status;
+  for (int v = 0; v < 20; ++v) status.StartNextLevel(v);
+  EXPECT_EQ(status.BlockPieceBaseLevel, 8);  // reached at v = 15
+  status.BlockPieceBaseLevel = 0;
+  status.OpenedBlockPartCount = 5;
+  status.StartNextLevel(0);
+  EXPECT_EQ(status.BlockPieceBaseLevel, 0);
+  EXPECT_EQ(status.OpenedBlockPartCount, 0);
+  status.StartNextLevel(1);
+  EXPECT_EQ(status.BlockPieceBaseLevel, 1);
+}
+
+// The owner fills the first two reserved fields: files without it load as unknown.
+TEST(ArchiveStatusTest, TheFigureOwnerIsStoredInTheReservedFields) {
+  ArchiveEnvironment env;
+  ArchiveStatus status;
+  const Bytes plain = SaveToBytes(status);
+  status.FigureLevelNumber = 7;
+  status.FigureTemplateNumber = -2;
+  const Bytes stamped = SaveToBytes(status);
+  ASSERT_EQ(stamped.size(), plain.size());
+  Image tail;
+  tail.I32(7).I32(-2).I32(0).I32(0);
+  EXPECT_EQ(Bytes(stamped.end() - 16, stamped.end()), tail.bytes());
+  ArchiveStatus back;
+  ASSERT_TRUE(LoadFromBytes(back, env.PathOf("qeldata3"), stamped));
+  EXPECT_EQ(back.FigureLevelNumber, 7);
+  EXPECT_EQ(back.FigureTemplateNumber, -2);
+  // A file that ends after the figure last finished loads, owner unknown.
+  ASSERT_TRUE(LoadFromBytes(back, env.PathOf("qeldata3"), Cut(stamped, stamped.size() - 16)));
+  EXPECT_EQ(back.FigureLevelNumber, 0);
+  EXPECT_EQ(back.FigureTemplateNumber, 0);
+}
+
 TEST(ArchiveStatusTest, DailyBonusTimesStartAtConstructionAndClear) {
   ArchiveEnvironment env;
   ArchiveStatus status;

@@ -59,6 +59,22 @@ TEST_F(AutoPlayerTest, ClearsTheFirstLevelAndReportsIt) {
   EXPECT_EQ(UmbGlobal::GetControllerGame()->UI()->GetCurrentUIMode(), ControllerUI::UIMode::PlayResultSuccess);
 }
 
+// A save may hold a piece base level above the highest: the game makes its
+// pieces at the clamped level, and so must the plan.
+TEST_F(AutoPlayerTest, PlansWithThePieceLevelTheGameMakes) {
+  hub->Archive()->Status().BlockPieceBaseLevel = 11;
+  UmbGlobal::GetControllerGame()->OnButtonRetry();  // the goal of the base level the game uses
+  for (int frame = 0; frame < 300 && !Playing(); ++frame) Step(1, kFrame60);
+  ASSERT_TRUE(Playing());
+  AutoPlayer::Options options;
+  options.levels = 1;
+  options.stuckSeconds = 60;
+  AutoPlayer player(options);
+  Play(player, 60 * 600);
+  ASSERT_EQ(player.results().size(), 1u) << player.stuckReason();
+  EXPECT_EQ(hub->Archive()->Status().BlockPieceBaseLevel, 11);  // the file's value stays
+}
+
 TEST_F(AutoPlayerTest, PressesOnlyButtonsWithAnAction) {
   EXPECT_FALSE(AutoPlayer::Press(*engine, AutoPlayer::HudAction::NextLevel));  // no result screen up
   // A tap on the add-piece button's face; its action follows the click effect.

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/File.h"
 #include "managers/QZSceneManager.h"
+#include "tests/engine/storage/ScopedFileFault.h"
 #include "tests/managers/ManagersTestSupport.h"
 
 namespace managerstest {
@@ -50,6 +51,8 @@ TEST_F(BootTest, AFirstStartWritesTheDefaultsAndTheNextKeepsThem) {
   ArchiveOption option;
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata1")), archivetest::SaveToBytes(option));
   ArchiveStatus status;
+  status.FigureLevelNumber = 1;  // the figure's fields belong to level 1, template 1
+  status.FigureTemplateNumber = 1;
   EXPECT_EQ(tb::ReadFile(data.PathOf("qeldata3")), archivetest::SaveToBytes(status));
   // The game's level templates in ascending order, nothing cleared.
   const int levels = VirtualLevels::_CalculateMaxLevelInFolder("Levels");
@@ -68,6 +71,24 @@ TEST_F(BootTest, AFirstStartWritesTheDefaultsAndTheNextKeepsThem) {
   Boot();
   EXPECT_EQ(Files(), written);
   EXPECT_EQ(Managers::Instance()->Archive()->Items().Gem(), 6);
+}
+
+// A folder the game may not enter (its files there but unreadable, no file can
+// be created): one error at start names it, and no file in it is reported again.
+TEST_F(BootTest, AFolderThatCannotBeUsedIsReportedOnce) {
+  Boot();
+  engine.reset();
+  tbtest::ScopedFileFault fault(tb::FileFault::NoAccess, data.folder());
+  tb::DataFolder::SetOverride(data.folder());  // opened again at the next start
+  tb::LogCapture log;
+  Boot();
+  engine->StepFrames(600, kFrame60);
+  std::vector<std::string> about;
+  for (const auto& entry : log.Entries())
+    if (entry.level >= tb::LogLevel::Warning && entry.text.find(data.folder().string()) != std::string::npos)
+      about.push_back(entry.text);
+  ASSERT_EQ(about.size(), 1u) << about.back();
+  EXPECT_TRUE(log.Has(tb::LogLevel::Error, "the data folder " + data.folder().string() + " cannot be used"));
 }
 
 TEST_F(BootTest, AnUnreadableSaveFileIsSetAsideAndReplaced) {

@@ -288,6 +288,39 @@ TEST_F(LevelSequencingTest, BonusLevelsEveryFifthLevel) {
   EXPECT_EQ(restarted.GetPathOfCurrentPlayingLevel(), "Levels/Level16") << "the slot moves on only when leaving";
 }
 
+// A clear and the move on are one write of the progress (after the order when
+// it is rebuilt): no kill leaves the level cleared but not left.
+TEST_F(LevelSequencingTest, ClearingAndMovingOnWritesTheProgressOnce) {
+  content.WriteLevels("Levels", 1, 3);
+  content.WriteLevels("BonusLevels", 1, 2);
+  StartEngine();
+  levels._UseBonusLevel = true;
+  levels.BONUS_LEVEL_PERIOD = 3;
+  levels.Initialize();
+  std::vector<std::string> writes;
+  tb::SetAfterWriteHook([&](const std::filesystem::path& path) { writes.push_back(path.filename().string()); });
+  const auto step = [&] {
+    writes.clear();
+    levels.NotifyCurrentLevelClearedAndMoveNext();
+    return writes;
+  };
+  using Files = std::vector<std::string>;
+  EXPECT_EQ(levels.CurrentTemplateNumber(), 1);
+  EXPECT_EQ(step(), Files{"qeldata_vl02"});
+  EXPECT_EQ(levels.CurrentTemplateNumber(), 2);
+  Status onDisk;
+  ASSERT_TRUE(onDisk.Load(data.PathOf("qeldata_vl02")));
+  EXPECT_EQ(onDisk.lastClearedVirtualLevelIndex, 0);
+  EXPECT_EQ(onDisk.currentIndexInLevelOrder, 1);
+  EXPECT_EQ(step(), Files{"qeldata_vl02"});  // on to a bonus level: the slot stays
+  EXPECT_EQ(levels.CurrentTemplateNumber(), -1);
+  EXPECT_EQ(step(), Files{"qeldata_vl02"});  // the bonus level left
+  EXPECT_EQ(levels.CurrentTemplateNumber(), 3);
+  EXPECT_EQ(step(), (Files{"qeldata_vl01", "qeldata_vl02"}));  // the last slot left: a rebuild
+  EXPECT_EQ(levels.CurrentTemplateNumber(), 1);
+  tb::SetAfterWriteHook({});
+}
+
 TEST_F(LevelSequencingTest, TheReservedStatusFieldsSurvive) {
   content.WriteLevels("Levels", 1, 30);
   StartEngine();

@@ -122,7 +122,9 @@ TEST_F(CoreTest, BrokenTemplatesAreClearErrors) {
     const char* error_part;
   };
   const Case cases[] = {
-      {"{\"name\": ", "test.json:/: not valid JSON"},
+      {"{\"name\": ", "test.json:1:10: not valid JSON (syntax error while parsing value - unexpected end of input"},
+      {"{\"name\": \"a\",\n  \"layer\": 1,,\n}",
+       "test.json:2:14: not valid JSON (syntax error while parsing object key - unexpected ','"},
       {R"({"components": [{"type": "Nope"}]})", "/components/0: unknown component type \"Nope\""},
       {R"({"components": [{"type": "Linker", "sped": 1}]})", "/components/0/sped: unknown field"},
       {R"({"components": [{"type": "Linker", "speed": "fast"}]})", "/components/0/speed: expected a number"},
