@@ -90,14 +90,22 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 int AudioRecorder::Count(AudioEvent::Kind kind, std::string_view clip) const {
-  return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AudioEvent& e) {
-    return e.kind == kind && (clip.empty() || e.clip == clip);
-  }));
+  int n = 0;
+  for (const auto& [key, count] : counts_)
+    if (key.first == kind && (clip.empty() || key.second == clip)) n += count;
+  return n;
+}
+
+void AudioRecorder::Clear() {
+  events_.clear();
+  counts_.clear();
 }
 
 void AudioRecorder::Record(const AudioSource& source, AudioEvent::Kind kind, const AudioClip* clip, float volume) {
+  if (events_.size() == kKeptEvents) events_.pop_front();
   events_.push_back({kind, Time::unscaledTimeAsDouble(), clip ? clip->name : std::string(), volume, source.pitch,
                      source.loop, source.object()->name()});
+  ++counts_[{kind, events_.back().clip}];
 }
 
 void AudioRecorder::Track(AudioSource* source) {

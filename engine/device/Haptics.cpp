@@ -1,17 +1,17 @@
 #include "engine/device/Haptics.h"
 
-#include <algorithm>
-
 namespace tb {
 
 void Haptics::Play(HapticImpact impact) {
   const TimeState& t = Engine::Current().time();
+  if (events_.size() == kKeptEvents) events_.pop_front();
   events_.push_back({impact, t.unscaled_time, t.frame});
+  ++counts_[static_cast<std::size_t>(impact)];
 }
 
-int Haptics::Count(HapticImpact impact) const {
-  return static_cast<int>(
-      std::count_if(events_.begin(), events_.end(), [impact](const HapticEvent& e) { return e.impact == impact; }));
+void Haptics::Clear() {
+  events_.clear();
+  counts_ = {};
 }
 
 }  // namespace tb

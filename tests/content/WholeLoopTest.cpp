@@ -3,14 +3,20 @@
 // base level the game has when it gets there, and every step's goal of each
 // level fits the board at that base level. A level that cannot be finished
 // is named with the step and goal that block it. The next run of the order
-// starts with as many objects as the first did: nothing a level made is left
-// behind.
+// starts with as many objects as the first did, and with no more running
+// routines, tweens or playing sounds than any level of the first run started
+// with; the device records stay within their windows: nothing a level made
+// is left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "blocks/QZPfBlockBuilderBase.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/base/Log.h"
+#include "engine/device/Haptics.h"
+#include "engine/tween/TweenSystem.h"
 #include "foundation/GameState.h"
 #include "level/AutoPlayer.h"
 #include "level/BoardPlan.h"
@@ -59,6 +65,17 @@ std::size_t ObjectsOutsideTheHub(const tb::Engine& engine) {
   return all - (hub ? hub->object()->GetComponentsInChildren<tb::Transform>(true).size() : 0);
 }
 
+// The engine's lists that a level adds to and should empty again.
+struct EngineLists {
+  std::size_t routines, tweens, sounds, audioLog, hapticLog;
+};
+
+EngineLists ListsOf(tb::Engine& engine) {
+  return {engine.scheduler().LiveCount(), static_cast<std::size_t>(engine.System<tb::TweenSystem>().RunningCount()),
+          engine.System<tb::AudioRecorder>().playing(), engine.System<tb::AudioRecorder>().events().size(),
+          engine.System<tb::Haptics>().events().size()};
+}
+
 TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
   archivetest::ArchiveEnvironment data;
   testsupport::MemoryDataFolder memory;
@@ -72,6 +89,7 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
   const auto started = std::chrono::steady_clock::now();
   tb::Handle<QZLevelMapBase> checked;
   std::vector<std::size_t> objects;  // at the start of each level
+  std::vector<EngineLists> lists;
   // At most the stuck limit per level, and then some.
   const long long frameLimit = static_cast<long long>(13 * 700 / kFrame);
   for (long long frame = 0; frame < frameLimit && objects.size() <= cycle; ++frame) {
@@ -85,6 +103,7 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
     if (level && level != checked.Get() && GameState::gameState == GameState::State::Playing) {
       checked = level;
       objects.push_back(ObjectsOutsideTheHub(engine));
+      lists.push_back(ListsOf(engine));
       CheckGoalsFit(*level);
     }
   }
@@ -102,6 +121,17 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
   EXPECT_EQ(Managers::Instance()->Archive()->Items().GetRetainedBlockCount(), 12);
   ASSERT_EQ(objects.size(), cycle + 1);
   EXPECT_EQ(objects[cycle], objects[0]) << "objects outside the hub at the start of levels 1 and " << cycle + 1;
+  EngineLists most{};  // at the start of a level of the first run
+  for (std::size_t i = 0; i < cycle; ++i) {
+    most.routines = std::max(most.routines, lists[i].routines);
+    most.tweens = std::max(most.tweens, lists[i].tweens);
+    most.sounds = std::max(most.sounds, lists[i].sounds);
+  }
+  EXPECT_LE(lists[cycle].routines, most.routines) << "routines at the start of level " << cycle + 1;
+  EXPECT_LE(lists[cycle].tweens, most.tweens) << "tweens at the start of level " << cycle + 1;
+  EXPECT_LE(lists[cycle].sounds, most.sounds) << "playing sounds at the start of level " << cycle + 1;
+  EXPECT_LE(lists[cycle].audioLog, tb::AudioRecorder::kKeptEvents);
+  EXPECT_LE(lists[cycle].hapticLog, tb::Haptics::kKeptEvents);
   std::printf("12 levels in %.1f s of wall time\n", wall);
   EXPECT_EQ(log.Count(tb::LogLevel::Error), 0) << (log.Count(tb::LogLevel::Error) ? log.Entries()[0].text : "");
 }

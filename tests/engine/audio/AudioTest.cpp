@@ -108,6 +108,34 @@ TEST_F(AudioTest, DisabledSourcesDoNotPlayAndDisablingStops) {
   EXPECT_TRUE(log.Has(LogLevel::Warning, "inactive"));
 }
 
+// A long run's log keeps only the latest events, while the counts cover
+// every one: at the window's size nothing is dropped, one more drops the
+// oldest.
+TEST_F(AudioTest, TheLogKeepsTheLatestEventsAndCountsAll) {
+  AudioSource* s = MakeSource(1.0f);
+  auto coin = std::make_shared<AudioClip>("Coin", 1.0f);
+  for (std::size_t i = 0; i + 1 < AudioRecorder::kKeptEvents; ++i) s->PlayOneShot(coin);
+  s->Play();
+  ASSERT_EQ(recorder().events().size(), AudioRecorder::kKeptEvents);
+  EXPECT_EQ(recorder().events().front().kind, AudioEvent::Kind::OneShot);
+  s->Stop();
+  ASSERT_EQ(recorder().events().size(), AudioRecorder::kKeptEvents);
+  EXPECT_EQ(recorder().events().front().clip, "Coin");
+  EXPECT_EQ(recorder().events()[AudioRecorder::kKeptEvents - 2].kind, AudioEvent::Kind::Play);
+  EXPECT_EQ(recorder().events().back().kind, AudioEvent::Kind::Stop);
+  for (int i = 0; i < 3 * static_cast<int>(AudioRecorder::kKeptEvents); ++i) s->PlayOneShot(coin);
+  EXPECT_EQ(recorder().events().size(), AudioRecorder::kKeptEvents);
+  const int shots = 4 * static_cast<int>(AudioRecorder::kKeptEvents) - 1;
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::OneShot), shots);
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::OneShot, "Coin"), shots);
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::OneShot, "Click"), 0);
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::Play, "Click"), 1);
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::Stop), 1);
+  recorder().Clear();
+  EXPECT_TRUE(recorder().events().empty());
+  EXPECT_EQ(recorder().Count(AudioEvent::Kind::OneShot), 0);
+}
+
 TEST_F(AudioTest, ClipsLoadFromContent) {
   const auto dir = std::filesystem::temp_directory_path() / "tb_audio_clips";
   std::filesystem::create_directories(dir / "Audio");
