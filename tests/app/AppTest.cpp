@@ -383,8 +383,10 @@ namespace {
 // line as recorded in autoplay-seed7-12-levels.txt beside this file: speed work
 // must not change a frame of the game. When a deliberate game change alters
 // the run, regenerate the file with
-//   toyblocks --seed 7 --autoplay 12 --frames 0 --data <empty folder> > tests/app/autoplay-seed7-12-levels.txt
-// and say in the commit why the lines moved.
+//   toyblocks --seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0 --data <empty folder> \
+//     > tests/app/autoplay-seed7-12-levels.txt
+// and say in the commit why the lines moved. The clock's start is fixed too:
+// the daily bonuses and the gallery's claim notice go by it.
 TEST_F(AppTest, TheAutomaticPlayersTwelveLevelsMatchTheRecordedLines) {
   std::ifstream in(fs::path(TB_APP_TESTS) / "autoplay-seed7-12-levels.txt", std::ios::binary);
   ASSERT_TRUE(in) << "the recorded lines in " << TB_APP_TESTS;
@@ -394,7 +396,7 @@ TEST_F(AppTest, TheAutomaticPlayersTwelveLevelsMatchTheRecordedLines) {
   const fs::path data = (fs::is_directory(shm) ? shm : dir_) / ("tb-golden-" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
-  const GameRun run = RunGame("--seed 7 --autoplay 12 --frames 0 --data " + data.string());
+  const GameRun run = RunGame("--seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0 --data " + data.string());
   fs::remove_all(data);
   EXPECT_EQ(run.code, 0) << run.output;
   std::string lines;
