@@ -20,18 +20,31 @@ REGISTER_COMPONENT(QZPfUIMenuPlaying);
 void QZPfUIMenuPlaying::Describe(tb::Fields<QZPfUIMenuPlaying>& f) {
   using M = QZPfUIMenuPlaying;
   f.Add("_settingButton", &M::_settingButton)
+      .Required()
       .Add("_progressLevel", &M::_progressLevel)
+      .Required()
       .Add("_btnShowroom", &M::_btnShowroom)
+      .Required()
       .Add("_btnIncomeLevel", &M::_btnIncomeLevel)
+      .Required()
       .Add("_btnAddBlock", &M::_btnAddBlock)
+      .Required()
       .Add("_btnBoosterAutoTap", &M::_btnBoosterAutoTap)
+      .Required()
       .Add("_btnBoosterSpeedUp", &M::_btnBoosterSpeedUp)
+      .Required()
       .Add("_btnPurchaseShop", &M::_btnPurchaseShop)
+      .Required()
       .Add("_money", &M::_money)
+      .Required()
       .Add("_gem", &M::_gem)
+      .Required()
       .Add("_ticket", &M::_ticket)
+      .Required()
       .Add("_moneyRate", &M::_moneyRate)
-      .Add("_tutorialMoreBlock", &M::_tutorialMoreBlock);
+      .Required()
+      .Add("_tutorialMoreBlock", &M::_tutorialMoreBlock)
+      .Required();
   tb::UIActions::Register<M>("_OnButtonSetting", &M::_OnButtonSetting);
   tb::UIActions::Register<M>("_OnButtonRetry", &M::_OnButtonRetry);
   tb::UIActions::Register<M>("_OnButtonSkip", &M::_OnButtonSkip);

@@ -47,12 +47,32 @@ SceneObject* ResolveObject(LoadContext& ctx, const Json& reference, std::string&
 
 }  // namespace
 
-void FieldTable::Add(FieldOps op, std::string_view owner) {
+bool FieldTable::Add(FieldOps op, std::string_view owner) {
   if (Find(op.name)) {
     LogError("field \"" + op.name + "\" of " + std::string(owner) + " is declared twice: the second is ignored");
-    return;
+    return false;
   }
   fields.push_back(std::move(op));
+  return true;
+}
+
+void FieldTable::Require(std::string_view name, std::string_view owner) {
+  for (FieldOps& f : fields)
+    if (f.name == name) {
+      if (f.is_set)
+        f.required = true;
+      else
+        LogError("field \"" + f.name + "\" of " + std::string(owner) + " cannot be unset: it cannot be required");
+      return;
+    }
+  LogError(std::string(owner) + " requires \"" + std::string(name) + "\", which it does not declare");
+}
+
+std::vector<std::string> FieldTable::Unset(const void* target) const {
+  std::vector<std::string> unset;
+  for (const FieldOps& f : fields)
+    if (f.required && !f.is_set(target)) unset.push_back(f.name);
+  return unset;
 }
 
 bool FieldTable::Load(void* target, const Json& object, LoadContext& ctx,
