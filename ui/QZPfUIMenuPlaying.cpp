@@ -114,29 +114,21 @@ void QZPfUIMenuPlaying::OnEnable() {
     _OnGemChanged();
     _OnVideoTicketChanged();
   }
-  Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
-  Messenger<>::AddListener(GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
-  Messenger<>::AddListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
-  Messenger<DescriptorElement::QZMapType>::AddListener(GameEvent::EVENT_MAP_CHANGED, this,
-                                                       &QZPfUIMenuPlaying::OnMapChanged);
-  Messenger<QZBlockPartBase*, std::int32_t>::AddListener(GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
-                                                         &QZPfUIMenuPlaying::_OnWheelCountChanged);
+  tb::Subscriptions& s = whileEnabled();
+  Messenger<float>::Subscribe(s, GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
+  Messenger<>::Subscribe(s, GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
+  Messenger<>::Subscribe(s, GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
+  Messenger<DescriptorElement::QZMapType>::Subscribe(s, GameEvent::EVENT_MAP_CHANGED, this,
+                                                     &QZPfUIMenuPlaying::OnMapChanged);
+  Messenger<QZBlockPartBase*, std::int32_t>::Subscribe(s, GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
+                                                       &QZPfUIMenuPlaying::_OnWheelCountChanged);
   RefreshUIButtonStatus();
   RefreshUIShowroomButtonStatus();
   RefreshUIPurchaseShopButtonStatus();
   RefreshUIBoosterButtonStatus();
 }
 
-void QZPfUIMenuPlaying::OnDisable() {
-  StopAllRoutines();
-  Messenger<float>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
-  Messenger<>::RemoveListener(GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
-  Messenger<>::RemoveListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
-  Messenger<DescriptorElement::QZMapType>::RemoveListener(GameEvent::EVENT_MAP_CHANGED, this,
-                                                          &QZPfUIMenuPlaying::OnMapChanged);
-  Messenger<QZBlockPartBase*, std::int32_t>::RemoveListener(GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
-                                                            &QZPfUIMenuPlaying::_OnWheelCountChanged);
-}
+void QZPfUIMenuPlaying::OnDisable() { StopAllRoutines(); }
 
 void QZPfUIMenuPlaying::_OnMoneyChanged(float /*changedMoney*/) {
   ArchiveManager* archive = uisupport::Archive();
