@@ -18,12 +18,12 @@ bool ReadAssetFile(std::string_view path, std::string& error,
     return false;
   }
   const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  const Json doc = Json::parse(text, nullptr, false);
+  Json doc = Json::parse(text, nullptr, false);
   LoadContext ctx;
   ctx.file = file.string();
   if (doc.is_discarded())
     ctx.Fail("not valid JSON");
-  else if (read(doc, ctx))
+  else if (DropGeneratedBy(doc, ctx) && read(doc, ctx))
     return true;
   error = ctx.error;
   return false;

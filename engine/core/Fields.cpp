@@ -94,6 +94,18 @@ void FieldTable::Dump(const void* source, Json& out) const {
   for (const FieldOps& f : fields) f.dump(source, out[f.name]);
 }
 
+bool DropGeneratedBy(Json& doc, LoadContext& ctx) {
+  if (!doc.is_object()) return true;
+  auto it = doc.find("generated_by");
+  if (it == doc.end()) return true;
+  if (!it->is_string()) {
+    LoadContext::Scope s(ctx, "generated_by");
+    return ctx.Fail("expected the path of the generator");
+  }
+  doc.erase(it);
+  return true;
+}
+
 bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& ctx) {
   if (!object.is_object()) return ctx.Fail("expected an object");
   for (auto it = object.begin(); it != object.end(); ++it) {

@@ -102,7 +102,7 @@ Resources::Entry* Resources::LoadEntry(std::string_view path, bool scene) {
   if (doc.is_discarded()) {
     ok = ctx.Fail("not valid JSON");
   } else {
-    ok = BuildTrees(doc, ctx, scene, entry.roots);
+    ok = DropGeneratedBy(doc, ctx) && BuildTrees(doc, ctx, scene, entry.roots);
   }
   loading_.pop_back();
   if (!ok) {
@@ -124,7 +124,7 @@ std::unique_ptr<SceneObject> Resources::Parse(const std::string& text, const std
   std::vector<std::unique_ptr<SceneObject>> roots;
   if (doc.is_discarded()) {
     ctx.Fail("not valid JSON");
-  } else if (BuildTrees(doc, ctx, false, roots)) {
+  } else if (DropGeneratedBy(doc, ctx) && BuildTrees(doc, ctx, false, roots)) {
     return std::move(roots.front());
   }
   error = ctx.error;

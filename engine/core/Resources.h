@@ -7,7 +7,9 @@
 //    "transform": {"position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1]},
 //    "components": [{"type": "Spinner", "enabled": true, "speed": 90}],
 //    "children": [ ... , {"instance": "Prefabs/Other", "name": "...", "transform": {...}}]}
-// A scene file ("Scenes/name") is {"objects": [tree, ...]}. Objects nest at
+// A scene file ("Scenes/name") is {"objects": [tree, ...]}. A file written
+// by a generator names it in a top-level "generated_by", which loads ignore.
+// Objects nest at
 // most kMaxDepth levels, counting those of the templates they instance: far
 // beyond any real template, and well within the stack the loader recurses on.
 // Number fields must be finite and fit their type: anything else is an error
