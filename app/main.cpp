@@ -9,6 +9,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "app/Presentation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
                               ->check(PlainNumber(1, 1'000'000));
   auto* frames_option = app.get_option("--frames");
   app.add_option("--dump", dump_file, "write what the screen shows as JSON to FILE at exit");
+  Presentation presentation;
+  presentation.AddFlags(app, PlainNumber(1LL, 1'000'000LL));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
   }
 
   if (autoplay_option->count() && autoplay == 0) autoplay = 12;  // given without a number
+  if (!presentation.Check() || !presentation.Open(realtime, frames, frames_option->count() > 0)) return 2;
   if (!data_dir.empty()) tb::DataFolder::SetOverride(data_dir);
   // An unusable folder is reported here, once; the game then runs on what it holds in memory.
   tb::DataFolder::Open();
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
   const double dt = 1.0 / fps;
   auto last = std::chrono::steady_clock::now();
   long long ran = 0;
-  while ((frames == 0 || ran < frames) && !engine.quitRequested()) {
+  while ((frames == 0 || ran < frames) && !engine.quitRequested() && presentation.BeginFrame(engine)) {
     if (autoplay) {
       player.Frame(engine);
       for (; printed < player.results().size(); ++printed)
@@ -164,12 +168,14 @@ int main(int argc, char** argv) {
       last = now;
     }
     engine.Step(step);
-    ++ran;
+    presentation.EndFrame(engine, ++ran);
   }
+  const bool pictured = presentation.Finish(engine);
   if (!engine.quitRequested()) engine.Quit();
   tb::LogInfo("ran " + std::to_string(ran) + " frames, " + std::to_string(tb::Time::timeAsDouble()) +
               " s of game time");
   if (!dump_file.empty() && !ScreenDump::Write(engine, dump_file)) return 1;
+  if (!pictured) return 1;
   if (autoplay && !player.done()) {
     std::printf("stopped after %lld frames with %zu of %d levels cleared\n", ran, player.results().size(), autoplay);
     return 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "blocks/BlockTiming.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
@@ -42,6 +43,11 @@ void QZBlockPartPrePostRigidExplosion::OnEnable() { _runLoop = StartRoutine(_Cor
 void QZBlockPartPrePostRigidExplosion::OnDisable() {
   _runLoop.Stop();
   _runLoop = {};
+}
+
+void QZBlockPartPrePostRigidExplosion::OnDestroy() {
+  for (const auto& piece : _allDebris)
+    if (piece && IsReleased(piece.Get())) tb::Destroy(piece->object());
 }
 
 tb::Routine QZBlockPartPrePostRigidExplosion::_CoroutineRunLoopForDebris() {

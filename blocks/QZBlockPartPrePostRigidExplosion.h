@@ -20,6 +20,8 @@ class QZBlockPartPrePostRigidExplosion : public tb::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Released pieces live at the scene root: they go with the shield.
+  void OnDestroy() override;
 
   // Releases pieces until trunc(count x share) of them are out.
   void Explode(float explodePercentage, const tb::Vec3& explosionCenter);

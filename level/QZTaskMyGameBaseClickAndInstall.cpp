@@ -274,6 +274,8 @@ tb::Routine Task::CoroutineStartTask() {
 
 tb::Routine Task::CoroutineCompleteTask(bool bTaskSuccess) {
   _EnableAllInput(false);
+  // The result screen comes next: a mask left over it would take its taps.
+  _CloseTutorialMask();
   _Unsubscribe();
   const QZLevelMapMyGame* level = _parentLevel.Get();
   const ControllerGame* controller = level ? level->gameController() : nullptr;
@@ -1156,11 +1158,20 @@ QZPfUIShowOfflineEarningBase* Task::_ShowOfflineEarning(float seconds, float mon
 
 QZPfUITutorialReverseMaskBase* Task::_CreateTutorialMask() {
   if (_tutorialMask) return nullptr;  // one overlay at a time: masks never stack
+  if (IsTaskCompleted()) return nullptr;
   ObjectPoolManager* pool = Pool();
   QZPfUITutorialReverseMaskBase* mask =
       pool ? pool->CreateUITutorialReverseMask<QZPfUITutorialReverseMaskBase>(transform()) : nullptr;
   _tutorialMask = mask;
   return mask;
+}
+
+void Task::_CloseTutorialMask() {
+  QZPfUITutorialReverseMaskBase* mask = _tutorialMask.Get();
+  _tutorialMask = nullptr;
+  if (!mask) return;
+  mask->object()->SetActive(false);  // off the screen now; gone at a frame's end
+  tb::Destroy(mask->object());
 }
 
 void Task::_ReturnTutorialDragAndDrop(tb::Handle<QZPfUITutorialDragAndDropBase>& hint) {

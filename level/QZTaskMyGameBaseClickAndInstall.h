@@ -206,6 +206,7 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   QZPfBlockBuilderBase* _Builder() const;
   // A reverse mask under the task unless one is up already; null otherwise.
   QZPfUITutorialReverseMaskBase* _CreateTutorialMask();
+  void _CloseTutorialMask();
   void _ReturnTutorialDragAndDrop(tb::Handle<QZPfUITutorialDragAndDropBase>& hint);
   void _ReturnTutorialTap();
   void _ForgetGuideImage() { _uiGuideImage = nullptr; }

@@ -120,7 +120,22 @@ def progress_level(path, name, pos, slots=3):
         image("GemIcon", (250, 60), (60, 60), sprite="EffectGem")])
 
 
-def upgrade_button(path, name, pos, caption):
+def action_text_title(path, name, pos, size, title, root=None):
+    """The title banner: a red and a green frame (green hidden) and its text; `root` replaces the
+    banner's own rectangle (a pooled banner brings its canvas)."""
+    me = path + "/" + name if path else name
+    f = me + "/Frame"
+    return node(name, (root or [rect(pos, size)]) +
+                [{"type": "QZPfUIActionTextTitle", "_titleFrame": ref(f), "_textTitle": ref(me + "/Title"),
+                  "_imgeFrameRed": ref(f + "/Red"), "_imgeFrameGreen": ref(f + "/Green")}], [
+        node("Frame", [rect(pos if root else (0, 0), size)], [
+            image("Red", (0, 0), size, RED),
+            image("Green", (0, 0), size, GREEN, active=False)]),
+        text("Title", pos if root else (0, 0), (size[0] - 40, size[1] - 20), title, 96)])
+
+
+def upgrade_button(path, name, pos, caption, with_level=True):
+    """A four-faced purchase button; `with_level` adds the level and multiplier texts."""
     me = path + "/" + name
     size = (400, 220)
     faces = [
@@ -131,20 +146,17 @@ def upgrade_button(path, name, pos, caption):
                   [text("Caption", (0, 0), (360, 100), "NOT AVAILABLE", 44)], active=False),
         clickable("Max", (0, -40), (360, 100), GOLD, me, "_OnButtonMax", [text("Caption", (0, 0), (360, 100), "MAX", 56)], active=False),
     ]
-    return node(name, [rect(pos, size),
-                       {"type": "QZPfUIUpgradeButton", "_pivot": ref(me + "/Pivot"),
-                        "_textUpgradeTitle": ref(me + "/Pivot/Caption"), "_textLevelTitle": ref(me + "/Pivot/Level"),
-                        "_textLevelDescription": ref(me + "/Pivot/Description"),
-                        "_textUpgradeMoney": [ref(me + "/Pivot/Money/Cost"), ref(me + "/Pivot/AD/Cost")],
-                        "_btnObtainByMoney": ref(me + "/Pivot/Money"), "_btnObtainByAD": ref(me + "/Pivot/AD"),
-                        "_btnNotEnough": ref(me + "/Pivot/NotEnough"), "_btnMax": ref(me + "/Pivot/Max"),
-                        "_iconAD": ref(me + "/Pivot/AD/IconAD"), "_adButtonEnableCooltime": 1.5},
-                       scale_fx()],
-                [node("Pivot", [rect((0, 0), size)], [
-                    image("Back", (0, 0), size, DARK),
-                    text("Caption", (0, 80), (380, 50), caption, 40),
-                    text("Level", (-90, 30), (200, 50), "LEVEL 1", 36),
-                    text("Description", (100, 30), (180, 50), "X 1.0", 36)] + faces)])
+    comp = {"type": "QZPfUIUpgradeButton", "_pivot": ref(me + "/Pivot"), "_textUpgradeTitle": ref(me + "/Pivot/Caption")}
+    texts = [text("Caption", (0, 80), (380, 50), caption, 40)]
+    if with_level:
+        comp.update({"_textLevelTitle": ref(me + "/Pivot/Level"), "_textLevelDescription": ref(me + "/Pivot/Description")})
+        texts += [text("Level", (-90, 30), (200, 50), "LEVEL 1", 36), text("Description", (100, 30), (180, 50), "X 1.0", 36)]
+    comp.update({"_textUpgradeMoney": [ref(me + "/Pivot/Money/Cost"), ref(me + "/Pivot/AD/Cost")],
+                 "_btnObtainByMoney": ref(me + "/Pivot/Money"), "_btnObtainByAD": ref(me + "/Pivot/AD"),
+                 "_btnNotEnough": ref(me + "/Pivot/NotEnough"), "_btnMax": ref(me + "/Pivot/Max"),
+                 "_iconAD": ref(me + "/Pivot/AD/IconAD"), "_adButtonEnableCooltime": 1.5})
+    return node(name, [rect(pos, size), comp, scale_fx()],
+                [node("Pivot", [rect((0, 0), size)], [image("Back", (0, 0), size, DARK)] + texts + faces)])
 
 
 def booster_button(path, name, pos, title):
@@ -244,7 +256,7 @@ def menu_playing():
         booster_button(r, "BoosterAutoTap", (-430, 200), "AUTO TAP"),
         booster_button(r, "BoosterSpeedUp", (-430, 20), "SPEED UP"),
         upgrade_button(r, "IncomeLevel", (-230, -780), "INCOME"),
-        upgrade_button(r, "AddBlock", (230, -780), "ADD BLOCK"),
+        upgrade_button(r, "AddBlock", (230, -780), "ADD BLOCK", with_level=False),
         node("TutorialMoreBlock", [rect((230, -620), (200, 200)), {"type": "TutorialOverlayBase"}]),
         # Reward kinds by their numbers: coin pack 10401, auto tap 10301, speed up 10302.
         offer_strip(r, "RewardOffers", (400, 110), [("CoinPack", 10401, "COINS"), ("AutoTap", 10301, "AUTO TAP"),
@@ -275,8 +287,7 @@ def menu_success():
         counter(r, "Money", (-350, 870), "EffectCoin"),
         counter(r, "Gem", (0, 870), "EffectGem"),
         counter(r, "Ticket", (350, 870), "IconVideoTicket"),
-        node("Title", [rect((0, 600), (800, 160)), {"type": "GameComponentBase"}],
-             [text("Text", (0, 0), (800, 160), "COMPLETE!", 110, GOLD)]),
+        action_text_title(r, "Title", (0, 600), (1000, 160), "COMPLETE!"),
         progress_level(r, "ProgressLevel", (0, 720), slots=1),
         node("ProgressAnchor", [rect((0, 420), (10, 10))]),
         image("Glow1", (0, 0), (760, 760), [1, 0.95, 0.6, 0.5]),

@@ -131,17 +131,6 @@ def menu_level_complete():
         text("Hint", (0, -500), (900, 100), "TAP TO CONTINUE", 52)])
 
 
-def action_text_title():
-    r = "QZPfUIActionTextTitle"
-    f = r + "/Frame"
-    return node(r, own_canvas(130) + [{"type": "QZPfUIActionTextTitle", "_titleFrame": ref(f), "_textTitle": ref(r + "/Title"),
-                                        "_imgeFrameRed": ref(f + "/Red"), "_imgeFrameGreen": ref(f + "/Green")}], [
-        node("Frame", [rect((0, 500), (1000, 220))], [
-            image("Red", (0, 0), (1000, 220), [0.88, 0.2, 0.18, 1]),
-            image("Green", (0, 0), (1000, 220), GREEN, active=False)]),
-        text("Title", (0, 500), (960, 200), "LEVEL CLEAR", 96)])
-
-
 def score_result():
     r = "QZPfUIScoreResult"
     return node(r, [rect((0, 0), (800, 300)),
@@ -489,7 +478,8 @@ if __name__ == "__main__":
     write("UI", "QZPfUINewWorker", new_worker())
     write("UI", "QZPfUIImageGuide", image_guide())
     write("UI", "QZPfUIMenuLevelComplete", menu_level_complete())
-    write("UI", "QZPfUIActionTextTitle", action_text_title())
+    write("UI", "QZPfUIActionTextTitle", ui.action_text_title("", "QZPfUIActionTextTitle", (0, 500), (1000, 220),
+                                                           "LEVEL CLEAR", own_canvas(130)))
     write("UI", "QZPfUIScoreResult", score_result())
     write("UI", "UICollectGiftResult", collect_gift_result())
     write("UI", "QZPfUI3DGuide", guide_3d())

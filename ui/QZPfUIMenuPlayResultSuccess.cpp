@@ -75,7 +75,7 @@ void QZPfUIMenuPlayResultSuccess::OnEnable() {
   _EnableButtons(true);
   if (_imageSubSet) _imageSubSet->transform()->set_localScale(tb::Vec3(0.0f));
   _ShowBacklight(false);
-  if (_title) _title->ShowObject(false, false);
+  if (_title) _title->ShowObject(false);
   if (QZProgressLevel* bar = _progressLevel.Get(); bar && _originalValueObtained) {
     tb::Kill(bar->transform());
     bar->transform()->set_position(_originalPosProgressLevel);
@@ -121,7 +121,10 @@ tb::Routine QZPfUIMenuPlayResultSuccess::_DelayShowResult() {
   co_await tb::WaitSeconds(0.6);
   Managers* hub = Managers::Instance();
   if (AudioManager* audio = hub ? hub->Audio() : nullptr) audio->PlaySfxLevelSuccess();
-  if (_title) _title->ShowObject(true, true);
+  if (QZPfUIActionTextTitle* title = _title.Get()) {
+    title->ShowObject(true);
+    title->StartEffect(false, true, false, {});  // green, opening, staying open
+  }
   uisupport::SetActive(_imageGemIcon.Get(), true);
   if (Define::DebugIgnoreAdvertisementReward) {
     if (_btnContinue) _btnContinue->ShowObject(true, true);

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/GameComponentBase.h"
 #include "level/QZPfUIMenuPlayResultSuccessBase.h"
 #include "managers/QZRewardElement.h"
+#include "ui/QZPfUIActionTextTitle.h"
 #include "ui/QZPfUIMoney.h"
 #include "ui/QZPfUISimpleButton.h"
 #include "ui/QZProgressLevel.h"
@@ -57,6 +57,7 @@ class QZPfUIMenuPlayResultSuccess : public QZPfUIMenuPlayResultSuccessBase {
 
   QZPfUISimpleButton* continueButton() const { return _btnContinue.Get(); }
   QZPfUISimpleButton* continueWithADButton() const { return _btnContinueWithAD.Get(); }
+  QZPfUIActionTextTitle* title() const { return _title.Get(); }
   QZPfUIMoney* gemCounter() const { return _gem.Get(); }
   QZProgressLevel* progressLevel() const { return _progressLevel.Get(); }
   bool IsRewardPending() const { return _rewardPending; }
@@ -66,7 +67,7 @@ class QZPfUIMenuPlayResultSuccess : public QZPfUIMenuPlayResultSuccessBase {
  private:
   void _GrantGems(int gems);
 
-  tb::Handle<GameComponentBase> _title;
+  tb::Handle<QZPfUIActionTextTitle> _title;
   tb::Handle<QZProgressLevel> _progressLevel;
   tb::Handle<tb::RectTransform> _posProgressLevelScaledUp;
   tb::Handle<tb::Image> _imageSubSet;

@@ -74,7 +74,7 @@ struct TypeRegistrar {
 #define TB_CONCAT_INNER(a, b) a##b
 #define TB_CONCAT(a, b) TB_CONCAT_INNER(a, b)
 // Registers T under its own (unqualified) name for templates.
-#define REGISTER_COMPONENT(T) static const ::tb::TypeRegistrar<T> TB_CONCAT(tb_registrar_, __LINE__)(#T)
-#define REGISTER_COMPONENT_AS(T, NAME) static const ::tb::TypeRegistrar<T> TB_CONCAT(tb_registrar_, __LINE__)(NAME)
+#define REGISTER_COMPONENT(T) static const ::tb::TypeRegistrar<T> TB_CONCAT(tb_registrar_, __COUNTER__)(#T)
+#define REGISTER_COMPONENT_AS(T, NAME) static const ::tb::TypeRegistrar<T> TB_CONCAT(tb_registrar_, __COUNTER__)(NAME)
 
 }  // namespace tb

@@ -61,7 +61,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Spawn(int count) {
   const int room = std::max(maxParticles, 0) - particleCount();
-  ages_.insert(ages_.end(), static_cast<std::size_t>(std::clamp(count, 0, std::max(room, 0))), 0.0f);
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, std::max(room, 0)));
+  ages_.insert(ages_.end(), n, 0.0f);
+  emitted_ += n;
 }
 
 void ParticleSystem::Simulate(float dt) {

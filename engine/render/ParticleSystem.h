@@ -7,6 +7,7 @@
 // the present phase, on scaled time unless useUnscaledTime.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,10 @@ class ParticleSystem : public Component {
   bool IsAlive(bool withChildren = true) const;
   int particleCount() const { return static_cast<int>(ages_.size()); }
   float time() const { return time_; }  // into the current cycle
+  // The live particles' ages, oldest first, and how many were ever spawned:
+  // the renderer places particle k (of n) as spawn number emitted - n + k.
+  const std::vector<float>& particleAges() const { return ages_; }
+  std::uint64_t particlesEmitted() const { return emitted_; }
 
   // Advances the simulation by dt seconds (the frame's share is computed by the caller).
   void Simulate(float dt);
@@ -76,6 +81,7 @@ class ParticleSystem : public Component {
   float time_ = 0.0f;
   float emit_carry_ = 0.0f;
   std::vector<float> ages_;
+  std::uint64_t emitted_ = 0;
 };
 
 }  // namespace tb

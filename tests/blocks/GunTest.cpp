@@ -197,6 +197,19 @@ TEST_F(GunTest, BulletsAndShellsOutliveTheFigureQuietly) {
   EXPECT_EQ(Pool().IdleCount(Kind::QZPfBulletShell), 1);
 }
 
+TEST_F(GunTest, ReleasedShieldPiecesGoWithTheFigure) {
+  SpawnGun();
+  const auto pieces = [this] { return engine->FindObjectsOfType<QZBlockPartPrePostRigidExplosionDebris>(true).size(); };
+  const std::size_t before = pieces();  // the shield's 25 and the body
+  shield->Explode(0.4f, tb::Vec3(0, 1, 5));
+  Step(64 * 5);  // flying off at the scene root
+  ASSERT_EQ(shield->ReleasedCount(), 10);
+  EXPECT_EQ(pieces(), before);
+  tb::Destroy(figure->object());
+  Step(1);
+  EXPECT_EQ(pieces(), 0u);
+}
+
 TEST_F(GunTest, SilhouetteSwitchesTheDummysLook) {
   SpawnGun();
   auto* body = figure->transform()->Find("Dummy/Body")->GetComponent<tb::MeshRenderer>();

@@ -2,7 +2,9 @@
 // level template in order through the real frame loop, each from the piece
 // base level the game has when it gets there, and every step's goal of each
 // level fits the board at that base level. A level that cannot be finished
-// is named with the step and goal that block it.
+// is named with the step and goal that block it. The next run of the order
+// starts with as many objects as the first did: nothing a level made is left
+// behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,6 +53,14 @@ void CheckGoalsFit(const QZLevelMapBase& level) {
   }
 }
 
+// Objects outside the manager hub, whose pools grow as the piece base level
+// rises.
+std::size_t ObjectsOutsideTheHub(const tb::Engine& engine) {
+  const std::size_t all = engine.FindObjectsOfType<tb::Transform>(true).size();
+  const Managers* hub = Managers::Instance();
+  return all - (hub ? hub->object()->GetComponentsInChildren<tb::Transform>(true).size() : 0);
+}
+
 // The game saves on every money tick: a memory file system, where there is
 // one, keeps the run from waiting on the disk.
 class MemoryDataFolder {
@@ -76,12 +86,16 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
   tb::Engine engine;
   tb::LogCapture log;
   ASSERT_TRUE(engine.LoadSceneNow("scene_splash"));
-  AutoPlayer player;
+  const std::size_t cycle = DescriptorElement::GetAllBlockTypes().size();
+  AutoPlayer::Options options;
+  options.levels = static_cast<int>(cycle) + 1;  // on to the start of the next run of the order
+  AutoPlayer player(options);
   const auto started = std::chrono::steady_clock::now();
   tb::Handle<QZLevelMapBase> checked;
+  std::vector<std::size_t> objects;  // at the start of each level
   // At most the stuck limit per level, and then some.
   const long long frameLimit = static_cast<long long>(13 * 700 / kFrame);
-  for (long long frame = 0; frame < frameLimit && !player.done(); ++frame) {
+  for (long long frame = 0; frame < frameLimit && objects.size() <= cycle; ++frame) {
     player.Frame(engine);
     engine.Step(kFrame);
     if (frame % kValidateEvery == 0) {
@@ -91,6 +105,7 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
     QZLevelMapBase* level = controller ? controller->CurrentLevel() : nullptr;
     if (level && level != checked.Get() && GameState::gameState == GameState::State::Playing) {
       checked = level;
+      objects.push_back(ObjectsOutsideTheHub(engine));
       CheckGoalsFit(*level);
     }
   }
@@ -106,6 +121,8 @@ TEST(WholeLoopContent, EveryLevelIsClearedFromAFreshDataFolder) {
     std::printf("%s\n", AutoPlayer::Line(r).c_str());
   }
   EXPECT_EQ(Managers::Instance()->Archive()->Items().GetRetainedBlockCount(), 12);
+  ASSERT_EQ(objects.size(), cycle + 1);
+  EXPECT_EQ(objects[cycle], objects[0]) << "objects outside the hub at the start of levels 1 and " << cycle + 1;
   std::printf("12 levels in %.1f s of wall time\n", wall);
   EXPECT_EQ(log.Count(tb::LogLevel::Error), 0) << (log.Count(tb::LogLevel::Error) ? log.Entries()[0].text : "");
 }

@@ -42,6 +42,7 @@
 #include "managers/QZSceneManager.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/level/LevelTestSupport.h"
+#include "ui/QZPfUIMenuPlaying.h"
 
 namespace leveltest {
 namespace {
@@ -871,6 +872,101 @@ TEST_F(BuildTaskTest, TheTapHintComesAfterFiveIdleSecondsThreeTimesAndNeverDurin
   }
   EXPECT_EQ(tutorial.GetTutorialShowCountForTutorialID(Define::TutorialIDTapFast), 3);
 }
+
+// ---- The named timers, each from both sides ----
+
+TEST_F(BuildTaskTest, TheTapHintWaitsFiveIdleSeconds) {
+  ArchiveTutorial& tutorial = archive().Tutorial();
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUpgradeIncomeLevel, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDUIGuide, 1);
+  tutorial.AddTutorialShowCountForTutorialID(Define::TutorialIDAddBlockPiece, 2);
+  task->TapHandler()->OnTap(tb::Vec3(0.0f));
+  StepSeconds(4.9);
+  EXPECT_EQ(task->TutorialTapFast(), nullptr);
+  StepSeconds(0.2);
+  EXPECT_NE(task->TutorialTapFast(), nullptr);
+}
+
+TEST_F(BuildTaskTest, TheTutorialChecksBeginHalfASecondAfterTheStart) {
+  // A first game: the target picture's mask is the first one due.
+  StepSeconds(0.4);
+  EXPECT_EQ(Masks(), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(Masks(), 1);
+}
+
+TEST_F(BuildTaskTest, TheShopBadgeIsRefreshedOnceASecond) {
+  auto* menu = dynamic_cast<QZPfUIMenuPlaying*>(&hud());
+  ASSERT_NE(menu, nullptr);
+  const auto badge = [menu] { return menu->shopButton()->IsBadgeVisible(); };
+  status().NextDailyBonusTimeInShop = tb::DateTime::UtcNow().AddSeconds(3600);
+  for (int frame = 0; frame < 200 && badge(); ++frame) Step(1);
+  ASSERT_FALSE(badge());  // a refresh in this very frame
+  status().NextDailyBonusTimeInShop = tb::DateTime::UtcNow();
+  int frames = 0;
+  while (!badge() && frames < 200) {
+    Step(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 64);  // the next refresh, 1 s on
+}
+
+TEST_F(BuildTaskTest, TheFinishedFigureCompletesTheTaskOneSecondLater) {
+  task->_OnCompleteBlockFinishAction(nullptr);
+  StepSeconds(0.9);
+  EXPECT_FALSE(task->IsTaskCompleted());
+  StepSeconds(0.2);
+  EXPECT_TRUE(task->IsTaskCompleted());
+}
+
+struct BoosterCase {
+  const char* name;
+  bool autoTap;
+};
+class BoosterTimerTest : public BuildTaskTest, public ::testing::WithParamInterface<BoosterCase> {
+ protected:
+  float& Remaining() {
+    ArchiveBoosterStatus& b = archive().BoosterStatus();
+    return GetParam().autoTap ? b.BoosterAutoTapRemainedTime : b.BoosterSpeedUpRemainedTime;
+  }
+  float Saved() {
+    ArchiveBoosterStatus reread;
+    EXPECT_TRUE(reread.Load(UmbGlobal::GetArchivePathForSavingFile(Define::FileNameArchiveBoosterStatus)));
+    return GetParam().autoTap ? reread.BoosterAutoTapRemainedTime : reread.BoosterSpeedUpRemainedTime;
+  }
+};
+
+TEST_P(BoosterTimerTest, RunsSixtySecondsAndIsSavedAtEachWholeSecondAndAtZero) {
+  items().BoosterAutoTap = 1;
+  items().BoosterSpeedUp = 1;
+  GetParam().autoTap ? hud().OnButtonBoosterAutoTap() : hud().OnButtonBoosterSpeedUp();
+  EXPECT_FLOAT_EQ(Remaining(), 60.0f);
+  StepSeconds(59.5, 1.0 / 16);  // big steps up to the edge
+  StepSeconds(0.4);
+  EXPECT_GT(Remaining(), 0.0f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Remaining(), 0.0f);
+  EXPECT_EQ(Saved(), 0.0f);
+
+  // The file follows the whole seconds: not yet at 1.05 s left; by 0.95 s, in the frame that went below 1.
+  Remaining() = 1.5f;
+  archive().SaveArchiveBoosterStatus();
+  StepSeconds(0.45);
+  EXPECT_EQ(Saved(), 1.5f);
+  StepSeconds(0.1);
+  EXPECT_LT(Saved(), 1.0f);
+  EXPECT_GT(Saved(), 1.0f - 1.5f * static_cast<float>(kFrame64));
+  // Run out within a second's whole part: saved at zero.
+  Remaining() = 0.5f * static_cast<float>(kFrame64);
+  archive().SaveArchiveBoosterStatus();
+  Step(1);
+  EXPECT_EQ(Remaining(), 0.0f);
+  EXPECT_EQ(Saved(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterTimerTest,
+                         ::testing::Values(BoosterCase{"AutoTap", true}, BoosterCase{"SpeedUp", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FinishTaskTest : public LevelTest {
  protected:

@@ -69,6 +69,20 @@ const TimelineCase kTimeline[] = {
      {30, 75},
      {},
      {}},
+    {"the spacing's two sides: a request at 29.9 s shows nothing, one at 30.1 s shows",
+     tb::Json::object(),
+     {{29.9, Request()}, {30.1, Request()}},
+     31,
+     {30.1},
+     {},
+     {}},
+    {"the start-up delay's two sides: refused at 39.5 s with 39 s counted, shown at 40.5 s with 40",
+     {{"_interstitialInitialDelay", 40}},
+     {{39.5, Request()}, {40.5, Request()}},
+     42,
+     {40.5},
+     {},
+     {}},
     {"automatic interstitials every 45 s of play", tb::Json::object(), {}, 140, {45, 90, 135}, {}, {}},
     {"outside Playing the timer stands still",
      tb::Json::object(),
@@ -85,6 +99,21 @@ const TimelineCase kTimeline[] = {
      {},
      {}},
     {"a rewarded close with 40 s left changes nothing", tb::Json::object(), {{5, Reward()}}, 50, {45}, {}, {}},
+    // The close is reported a frame after the request.
+    {"a rewarded close with just under 30 s left moves the next interstitial to 30 s away",
+     tb::Json::object(),
+     {{15.1, Reward()}},
+     50,
+     {45.1 + kFrame},
+     {},
+     {}},
+    {"a rewarded close with just over 30 s left changes nothing",
+     tb::Json::object(),
+     {{14.9, Reward()}},
+     50,
+     {45},
+     {},
+     {}},
     {"with a 20 s period a rewarded close sets the counter to -10",
      tb::Json::object(),
      {{0.5, [](Fixture& f) { f.ad->SetInterstialADTimer(20); }}, {1, Reward()}},
@@ -105,9 +134,9 @@ const TimelineCase kTimeline[] = {
      {},
      {2, 4, 8, 16, 32, 64, 64, -1, 2},
      {}},
-    {"the throttle: no load request 3 s after the last one, one after 5.1 s",
+    {"the throttle: no load request 3 s or 4.9 s after the last one, one after 5.1 s",
      kNotReady,
-     {{30, Request()}, {33, Request()}, {35.1, Request()}},
+     {{30, Request()}, {33, Request()}, {34.9, Request()}, {35.1, Request()}},
      36,
      {},
      {30, 5.1},
@@ -158,6 +187,45 @@ TEST_P(FacadeTimelineTest, FollowsTheTimeline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Facade, FacadeTimelineTest, ::testing::ValuesIn(kTimeline));
+
+// The scene's values are held within their settable ranges: 5 to 600 s for
+// the automatic period, 0 to 600 s for the start-up delay.
+struct RangeCase {
+  const char* name;
+  tb::Json script;
+  float period;
+  float delay;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
+class FacadeRangeTest : public ServicesTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(FacadeRangeTest, HoldsTheSettingsWithinTheirRanges) {
+  ADManagerStandIn* ad = MakeHub(GetParam().script);
+  ASSERT_NE(ad, nullptr);
+  EXPECT_FLOAT_EQ(ad->InterstitialAutoPeriod(), GetParam().period);
+  EXPECT_FLOAT_EQ(ad->InterstitialInitialDelay(), GetParam().delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facade, FacadeRangeTest,
+    ::testing::Values(RangeCase{"just under the lowest",
+                                {{"_showInterstitalAutoPeriod", 4.9}, {"_interstitialInitialDelay", -0.1}},
+                                5.0f,
+                                0.0f},
+                      RangeCase{"just over the lowest",
+                                {{"_showInterstitalAutoPeriod", 5.1}, {"_interstitialInitialDelay", 0.1}},
+                                5.1f,
+                                0.1f},
+                      RangeCase{"just under the highest",
+                                {{"_showInterstitalAutoPeriod", 599.9}, {"_interstitialInitialDelay", 599.9}},
+                                599.9f,
+                                599.9f},
+                      RangeCase{"just over the highest",
+                                {{"_showInterstitalAutoPeriod", 600.1}, {"_interstitialInitialDelay", 600.1}},
+                                600.0f,
+                                600.0f}));
 
 }  // namespace
 }  // namespace servicestest

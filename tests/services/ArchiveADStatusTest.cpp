@@ -104,5 +104,19 @@ TEST_F(ArchiveADStatusTest, TheStartUpDelayCountsInEveryStateIsSavedEachSecondAn
   EXPECT_NEAR(ad->archiveADStatus().ElapsedForInterstitialADDelay, 10.0f + 40.0f, 1.1f);
 }
 
+// The run loop's first wait of 5 s and its 1 s cycle, each seen from both sides.
+TEST_F(ArchiveADStatusTest, TheDelayCounterMovesFirstAtFiveSecondsThenEachSecond) {
+  ADManagerStandIn* ad = MakeHub({{"_interstitialInitialDelay", 300}});
+  ASSERT_NE(ad, nullptr);
+  const struct {
+    double time;
+    float counted;
+  } cases[] = {{4.9, 0.0f}, {5.1, 5.0f}, {5.9, 5.0f}, {6.1, 6.0f}, {9.9, 9.0f}, {10.1, 10.0f}};
+  for (const auto& c : cases) {
+    StepUntil(c.time);
+    EXPECT_NEAR(ad->archiveADStatus().ElapsedForInterstitialADDelay, c.counted, 0.05f) << "at " << c.time << " s";
+  }
+}
+
 }  // namespace
 }  // namespace servicestest

@@ -3,9 +3,11 @@
 // the badges, refreshes only while shown, and its buttons raising the
 // build task's actions through taps at their screen positions.
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/GameEvent.h"
 #include "foundation/GameState.h"
 #include "foundation/Messenger.h"
+#include "foundation/UmbGlobal.h"
 #include "foundation/UmbNumberBalancing.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/QZPfUIMenuPlaying.h"
@@ -71,6 +73,17 @@ TEST_F(HudTest, TheAddBlockButtonNeedsRoomOnTheBoardAndNoPartOut) {
   for (int i = 0; i < 4; ++i) status.SetBlockPieceAt(i, DescriptorElement::QZBlockPieceType::Level1);
   hud->RefreshUIButtonStatus();
   EXPECT_EQ(AddBlockFace(), Face::NotEnough);
+}
+
+TEST_F(HudTest, TheAddBlockButtonShowsItsCaptionAndCostOnly) {
+  GameState::CurrentLevelTotalBlockPartCount = 10;
+  const float cost = UmbNumberBalancing::CostOfAddBlockPiece(Archive().Status().OpenedBlockPartCount, 10);
+  Items().UpgradeLevelIncome = 6;  // the income button's level and multiplier are its own
+  SetMoney(cost);
+  std::vector<std::string> shown;
+  for (const tb::Text* label : hud->addBlockButton()->object()->GetComponentsInChildren<tb::Text>())
+    if (label->object()->activeInHierarchy()) shown.push_back(label->text());
+  EXPECT_EQ(shown, (std::vector<std::string>{"ADD BLOCK", UmbGlobal::MoneyToString(cost)}));
 }
 
 TEST_F(HudTest, MoneyEventsDuringTheGraceDoNotRestartIt) {

@@ -56,6 +56,31 @@ TEST_F(SuccessTest, EachShowGrantsOneSavedGemThenRunsItsTimeline) {
   EXPECT_FALSE(withAD->IsVisible());
 }
 
+TEST_F(SuccessTest, TheTitleBannerOpensGreenAtTwoPointTwoSecondsAndStaysOpen) {
+  QZPfUIActionTextTitle* title = success->title();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->TextTitle(), "COMPLETE!");
+  success->object()->SetActive(true);
+  EXPECT_FALSE(title->object()->activeSelf());
+  Advance(2.2 - kFrame64);
+  EXPECT_FALSE(title->object()->activeSelf());
+  Advance(2 * kFrame64);
+  ASSERT_TRUE(title->object()->activeSelf());
+  EXPECT_TRUE(title->greenFrame()->object()->activeSelf());
+  EXPECT_FALSE(title->redFrame()->object()->activeSelf());
+  EXPECT_LT(title->frame()->localScale().x, 0.5f);  // the frame has begun to stretch open
+  EXPECT_EQ(title->title()->transform()->localScale().x, 0.0f);
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(title->frame()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(title->title()->transform()->localScale().x, 1.0f);
+  Advance(2.0);  // past the hold: no closing
+  EXPECT_TRUE(title->object()->activeSelf());
+  EXPECT_FLOAT_EQ(title->frame()->localScale().x, 1.0f);
+  success->object()->SetActive(false);
+  success->object()->SetActive(true);
+  EXPECT_FALSE(title->object()->activeSelf());  // hidden again until its time
+}
+
 TEST_F(SuccessTest, ContinueShowsAnInterstitialAndFliesOneGem) {
   ShowAndWait();
   TapAt(success->continueButton()->normalFace());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/ArchiveManager.h"
 #include "tests/ui/PopupTest.h"
 #include "ui/QZPfUIWindowBoosterShop.h"
@@ -115,6 +117,41 @@ TEST_F(ShopTest, EachWindowCountsDownItsOwnDailyBonus) {
   data.AdvanceSeconds(24 * 3600.0);
   Step();
   EXPECT_TRUE(shop->DailyBonus()->IsFreeFaceShown());
+}
+
+// The texts a daily-bonus entry shows: none empty, the countdown only while the bonus is not due.
+std::vector<std::string> ShownTexts(const QZPfUIWindowShopButton& entry) {
+  std::vector<std::string> texts;
+  for (const tb::RichText* label : entry.object()->GetComponentsInChildren<tb::RichText>())
+    if (label->object()->activeInHierarchy()) texts.push_back(label->text());
+  return texts;
+}
+
+TEST_F(ShopTest, DailyBonusEntriesSayWhatTheyGiveAndCountDownOnlyWhileNotDue) {
+  QZPfUIWindowShop* shop = OpenShop();
+  QZPfUIWindowBoosterShop* boosters = OpenBoosterShop();
+  Step();
+  for (const QZPfUIWindowShopButton* entry : {static_cast<QZPfUIWindowShopButton*>(shop->DailyBonus()),
+                                              static_cast<QZPfUIWindowShopButton*>(boosters->DailyBonus())}) {
+    EXPECT_EQ(ShownTexts(*entry), (std::vector<std::string>{"DAILY GEMS", "+1 FREE"}));
+    EXPECT_FALSE(entry->PriceLabel()->object()->activeInHierarchy());
+  }
+  Archive().Status().NextDailyBonusTimeInShop = Now().AddSeconds(3600.0);
+  Step();
+  EXPECT_EQ(ShownTexts(*shop->DailyBonus()), (std::vector<std::string>{"DAILY GEMS", "+3 VIDEO", "01:00:00"}));
+}
+
+TEST_F(ShopTest, EverySectionOfTheShopHoldsEntries) {
+  QZPfUIWindowShop* shop = OpenShop();
+  Step();
+  const tb::RectTransform* content = shop->scrollRect()->content.Get();
+  ASSERT_NE(content, nullptr);
+  ASSERT_GT(content->childCount(), 0);
+  for (int i = 0; i < content->childCount(); ++i) {
+    const tb::SceneObject* section = content->GetChild(i)->object();
+    if (!section->activeInHierarchy()) continue;
+    EXPECT_FALSE(section->GetComponentsInChildren<QZPfUIWindowShopButton>().empty()) << section->name();
+  }
 }
 
 TEST_F(ShopTest, AClockSetBackShowsMoreThanTwentyFourHours) {
