@@ -31,8 +31,10 @@ class QZBlockFinishActionBear : public QZBlockFinishActionBase {
     using B = QZBlockFinishActionBear;
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_rootForAll", &B::_rootForAll)
+        .Required()
         .Add("_animReceiver", &B::_animReceiver)
         .Add("_honeyLiquid", &B::_honeyLiquid)
+        .Required()
         .Add("_honeyLiquidSizePattern", &B::_honeyLiquidSizePattern)
         .Add("_materialAnimation", &B::_materialAnimation)
         .Add("_scaleHoneyLiquidEnd", &B::_scaleHoneyLiquidEnd);

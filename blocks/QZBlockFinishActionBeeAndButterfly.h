@@ -21,6 +21,7 @@ class QZBlockFinishActionBeeAndButterfly : public QZBlockFinishActionBase {
   static void Describe(tb::Fields<QZBlockFinishActionBeeAndButterfly>& f) {
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_pot", &QZBlockFinishActionBeeAndButterfly::_pot)
+        .Required()
         .Add("_posBlock", &QZBlockFinishActionBeeAndButterfly::_posBlock);
   }
 

@@ -24,11 +24,17 @@ class QZBlockFinishActionCatAndDog : public QZBlockFinishActionBase {
     using C = QZBlockFinishActionCatAndDog;
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_rootForAll", &C::_rootForAll)
+        .Required()
         .Add("_rootForFish", &C::_rootForFish)
+        .Required()
         .Add("_fishingLodCat", &C::_fishingLodCat)
+        .Required()
         .Add("_fishingLodDog", &C::_fishingLodDog)
+        .Required()
         .Add("_waterBody", &C::_waterBody)
-        .Add("_waterSurface", &C::_waterSurface);
+        .Required()
+        .Add("_waterSurface", &C::_waterSurface)
+        .Required();
   }
 
  private:

@@ -28,10 +28,14 @@ class QZBlockFinishActionDog : public QZBlockFinishActionBase {
     using D = QZBlockFinishActionDog;
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_rootForAll", &D::_rootForAll)
+        .Required()
         .Add("_chatCloud", &D::_chatCloud)
+        .Required()
         .Add("_textDialog", &D::_textDialog)
+        .Required()
         .Add("_curveChatCloudScalePattern", &D::_curveChatCloudScalePattern)
-        .Add("_dialogText", &D::_dialogText);
+        .Add("_dialogText", &D::_dialogText)
+        .Required();
   }
 
  private:

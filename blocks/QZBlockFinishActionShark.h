@@ -22,10 +22,15 @@ class QZBlockFinishActionShark : public QZBlockFinishActionBase {
     using S = QZBlockFinishActionShark;
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_rootForAll", &S::_rootForAll)
+        .Required()
         .Add("_waterBody", &S::_waterBody)
+        .Required()
         .Add("_waterSurface", &S::_waterSurface)
+        .Required()
         .Add("_character", &S::_character)
-        .Add("_helpSymbol", &S::_helpSymbol);
+        .Required()
+        .Add("_helpSymbol", &S::_helpSymbol)
+        .Required();
   }
 
  private:

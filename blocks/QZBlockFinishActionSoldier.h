@@ -41,8 +41,10 @@ class QZBlockFinishActionSoldier : public QZBlockFinishActionBase {
   static void Describe(tb::Fields<QZBlockFinishActionSoldier>& f) {
     f.Inherit<QZBlockFinishActionBase>()
         .Add("_rootForAll", &QZBlockFinishActionSoldier::_rootForAll)
+        .Required()
         .Add("_animEventReceiver", &QZBlockFinishActionSoldier::_animEventReceiver)
         .Add("_targets", &QZBlockFinishActionSoldier::_targets)
+        .Required()
         .Add("_bulletSpawnPosition", &QZBlockFinishActionSoldier::_bulletSpawnPosition)
         .Add("_bulletShootDirection", &QZBlockFinishActionSoldier::_bulletShootDirection);
   }

@@ -25,7 +25,9 @@ class QZBlockFinishActionSoldierTarget : public tb::Component {
 
   static void Describe(tb::Fields<QZBlockFinishActionSoldierTarget>& f) {
     f.Add("_pivotPole", &QZBlockFinishActionSoldierTarget::_pivotPole)
+        .Required()
         .Add("_pivotTarget", &QZBlockFinishActionSoldierTarget::_pivotTarget)
+        .Required()
         .Add("_hitGoal", &QZBlockFinishActionSoldierTarget::_hitGoal);
   }
 

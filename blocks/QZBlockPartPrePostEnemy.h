@@ -35,7 +35,9 @@ class QZBlockPartPrePostEnemy : public GameComponentBase {
 
   static void Describe(tb::Fields<QZBlockPartPrePostEnemy>& f) {
     f.Add("_shield", &QZBlockPartPrePostEnemy::_shield)
+        .Required()
         .Add("_characterEnemy", &QZBlockPartPrePostEnemy::_characterEnemy)
+        .Required()
         .Add("_healthOriginal", &QZBlockPartPrePostEnemy::_healthOriginal);
   }
 

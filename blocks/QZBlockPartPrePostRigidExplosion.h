@@ -42,6 +42,7 @@ class QZBlockPartPrePostRigidExplosion : public tb::Component {
 
   static void Describe(tb::Fields<QZBlockPartPrePostRigidExplosion>& f) {
     f.Add("_rootDebris", &QZBlockPartPrePostRigidExplosion::_rootDebris)
+        .Required()
         .Add("_debrisDisappearTime", &QZBlockPartPrePostRigidExplosion::_debrisDisappearTime)
         .Add("_explodingForceMin", &QZBlockPartPrePostRigidExplosion::_explodingForceMin)
         .Add("_explodingForceMax", &QZBlockPartPrePostRigidExplosion::_explodingForceMax);

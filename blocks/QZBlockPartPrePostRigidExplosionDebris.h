@@ -30,8 +30,7 @@ class QZBlockPartPrePostRigidExplosionDebris : public GameComponentBase {
   tb::Rigidbody* Body() const { return _rigid.Get(); }
 
   static void Describe(tb::Fields<QZBlockPartPrePostRigidExplosionDebris>& f) {
-    f.Add("_rigid", &QZBlockPartPrePostRigidExplosionDebris::_rigid)
-        .Add("_renderer", &QZBlockPartPrePostRigidExplosionDebris::_renderer);
+    f.Add("_rigid", &QZBlockPartPrePostRigidExplosionDebris::_rigid).Add("_renderer", &QZBlockPartPrePostRigidExplosionDebris::_renderer);
   }
 
  private:

@@ -88,15 +88,14 @@ bool QZPfBlockBuilderBase::_SetUp() {
     _LogTemplateError(what + "; its set-up stops");
     return false;
   };
-  if (!_pivotRotator || !_centerOfSubSet) return stop("_pivotRotator or _centerOfSubSet is missing");
-  if (_blocks.empty()) return stop("_blocks holds no step");
+  // The required references were reported when the template loaded.
+  if (!_pivotRotator || !_centerOfSubSet || _blocks.empty() || !_rootForAnim || !_rootForNoAnim || !_posLever)
+    return false;
   for (std::size_t i = 0; i < _blocks.size(); ++i)
     for (std::size_t j = 0; j < _blocks[i].BlockParts.size(); ++j)
       if (!_blocks[i].BlockParts[j].BlockPart)
         return stop("_blocks[" + std::to_string(i) + "].BlockParts[" + std::to_string(j) + "] names no part");
   if (_blockType == QZBlockType::None) return stop("_blockType is None");
-  if (!_rootForAnim || !_rootForNoAnim || !_posLever)
-    return stop("_rootForAnim, _rootForNoAnim or _posLever is missing");
   QZPfBlockBuilderMoneyEvent* ticker = GetComponent<QZPfBlockBuilderMoneyEvent>();
   if (!ticker) return stop("no QZPfBlockBuilderMoneyEvent beside the builder");
   _moneyEvent = ticker;

@@ -159,16 +159,22 @@ class QZPfBlockBuilderBase : public GameComponentBase {
 
   static void Describe(tb::Fields<QZPfBlockBuilderBase>& f) {
     f.Add("_pivotRotator", &QZPfBlockBuilderBase::_pivotRotator)
+        .Required()
         .Add("_centerOfSubSet", &QZPfBlockBuilderBase::_centerOfSubSet)
+        .Required()
         .Add("_blockType", &QZPfBlockBuilderBase::_blockType)
         .Add("_rootBasePart", &QZPfBlockBuilderBase::_rootBasePart)
         .Add("_rootForAnim", &QZPfBlockBuilderBase::_rootForAnim)
+        .Required()
         .Add("_rootForNoAnim", &QZPfBlockBuilderBase::_rootForNoAnim)
+        .Required()
         .Add("_posLever", &QZPfBlockBuilderBase::_posLever)
+        .Required()
         .Add("_blocks", &QZPfBlockBuilderBase::_blocks,
              [](const std::vector<QZBlockPartInfo>& steps) {
                return steps.empty() ? std::string("no step: a figure of no part") : std::string();
              })
+        .Required()
         .Add("_animatiionSpeedMultiplier", &QZPfBlockBuilderBase::_animatiionSpeedMultiplier)
         .Add("_overrideDirectionalLight", &QZPfBlockBuilderBase::_overrideDirectionalLight)
         .Add("_directionLightRotation", &QZPfBlockBuilderBase::_directionLightRotation)

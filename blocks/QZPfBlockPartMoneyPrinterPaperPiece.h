@@ -33,6 +33,7 @@ class QZPfBlockPartMoneyPrinterPaperPiece : public GameComponentBase, public IOb
 
   static void Describe(tb::Fields<QZPfBlockPartMoneyPrinterPaperPiece>& f) {
     f.Add("_renderer", &QZPfBlockPartMoneyPrinterPaperPiece::_renderer)
+        .Required()
         .Add("_matNotPrinted", &QZPfBlockPartMoneyPrinterPaperPiece::_matNotPrinted)
         .Add("_matPrinted", &QZPfBlockPartMoneyPrinterPaperPiece::_matPrinted);
   }

@@ -49,7 +49,9 @@ class QZPfBlockPiece : public QZDragPosition, public IObjectPool {
 
   static void Describe(tb::Fields<QZPfBlockPiece>& f) {
     f.Add("_rootText", &QZPfBlockPiece::_rootText)
+        .Required()
         .Add("_textCount", &QZPfBlockPiece::_textCount)
+        .Required()
         .Add("_blockPieceType", &QZPfBlockPiece::_blockPieceType);
   }
 

@@ -29,6 +29,7 @@ class QZPfFishMovement : public tb::Component {
   static void Describe(tb::Fields<QZPfFishMovement>& f) {
     f.Add("_rootWayPoints", &QZPfFishMovement::_rootWayPoints)
         .Add("_pivotWiggleRotator", &QZPfFishMovement::_pivotWiggleRotator)
+        .Required()
         .Add("_movable", &QZPfFishMovement::_movable)
         .Add("_swimSpeedMin", &QZPfFishMovement::_swimSpeedMin)
         .Add("_swimSpeedMax", &QZPfFishMovement::_swimSpeedMax);

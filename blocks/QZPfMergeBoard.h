@@ -57,7 +57,9 @@ class QZPfMergeBoard : public tb::Component {
   tb::Callback<> OnBlockPieceMerged;
   tb::Callback<> OnBlockPieceTrashCanned;
 
-  static void Describe(tb::Fields<QZPfMergeBoard>& f) { f.Add("_allSpotInfo", &QZPfMergeBoard::_allSpotInfo); }
+  static void Describe(tb::Fields<QZPfMergeBoard>& f) {
+    f.Add("_allSpotInfo", &QZPfMergeBoard::_allSpotInfo).Required();
+  }
 
  private:
   QZPfMergeSpotBase* _ValidSpotAt(int positionID) const;

@@ -23,6 +23,7 @@ class QZPfMeshExplosionBuilding : public tb::Component {
 
   static void Describe(tb::Fields<QZPfMeshExplosionBuilding>& f) {
     f.Add("_explodingCenter", &QZPfMeshExplosionBuilding::_explodingCenter)
+        .Required()
         .Add("_explodingForceMin", &QZPfMeshExplosionBuilding::_explodingForceMin)
         .Add("_explodingForceMax", &QZPfMeshExplosionBuilding::_explodingForceMax)
         .Add("_buildingRoot", &QZPfMeshExplosionBuilding::_buildingRoot)

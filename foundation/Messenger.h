@@ -1,6 +1,7 @@
 // The string-keyed event bus: Messenger<> for events without arguments,
 // Messenger<T>, <T, U>, <T, U, V>, <A, B, C, D> for typed ones. Components add
-// a listener when enabled and remove the same (owner, operation) when disabled;
+// a listener when enabled (Subscribe, into the set the engine drops at their
+// OnDisable, so the removal is never written twice);
 // a broadcast calls the name's listeners in registration order before it
 // returns, on a copy of the chain: listeners added during it wait for the next
 // broadcast, removed ones are still called, nested broadcasts finish first.
@@ -16,9 +17,11 @@
 // silence the others.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Subscriptions.h"
 #include "foundation/EventName.h"
 #include "foundation/MessengerInternal.h"
 
@@ -102,6 +105,21 @@ class Messenger {
   template <class R>
   static bool RemoveListener(Name event, R (*handler)(Args...)) {
     return RemoveListener(event.name, handler);
+  }
+  // Adds the listener and files its removal in `subscriptions` (a component's
+  // whileEnabled() or whileAlive()).
+  template <class O, class C, class R>
+  static bool Subscribe(tb::Subscriptions& subscriptions, std::string_view eventType, O* owner,
+                        R (C::*handler)(Args...)) {
+    if (!AddListener(eventType, owner, handler)) return false;
+    subscriptions.Add([name = std::string(eventType), o = tb::Handle<O>(owner), handler] {
+      if (O* live = o.Get()) RemoveListener(name, live, handler);
+    });
+    return true;
+  }
+  template <class O, class C, class R>
+  static bool Subscribe(tb::Subscriptions& subscriptions, Name event, O* owner, R (C::*handler)(Args...)) {
+    return Subscribe(subscriptions, event.name, owner, handler);
   }
   static void Broadcast(Name event, Args... args, MessengerMode mode = MessengerInternal::DEFAULT_MODE) {
     Broadcast(event.name, args..., mode);

@@ -20,6 +20,9 @@ class UtilSpriteButton : public tb::Component {
   void _UpdateUIEnableStatus();
 
   static void Describe(tb::Fields<UtilSpriteButton>& f) {
-    f.Add("_imgEnabled", &UtilSpriteButton::_imgEnabled).Add("_imgDisabled", &UtilSpriteButton::_imgDisabled);
+    f.Add("_imgEnabled", &UtilSpriteButton::_imgEnabled)
+        .Required()
+        .Add("_imgDisabled", &UtilSpriteButton::_imgDisabled)
+        .Required();
   }
 };

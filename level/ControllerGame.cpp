@@ -29,27 +29,31 @@ int LevelNumber(const LevelManager* levels) { return (levels ? levels->GetCurren
 
 void ControllerGame::Describe(tb::Fields<ControllerGame>& f) {
   f.Add("_directionalLight", &ControllerGame::_directionalLight)
+      .Required()
       .Add("_mapRoot", &ControllerGame::_mapRoot)
+      .Required()
       .Add("_uiSetting", &ControllerGame::_uiSetting)
-      .Add("_uiInventory", &ControllerGame::_uiInventory);
+      .Required()
+      .Add("_uiInventory", &ControllerGame::_uiInventory)
+      .Required();
 }
 
 void ControllerGame::Awake() {
   const std::string where = "ControllerGame on " + object()->name() + ": ";
-  if (!_directionalLight) return tb::LogError(where + "_directionalLight is not set");
+  if (!_directionalLight) return;  // required: reported when the template loaded
   _myCamera = GetComponent<ControllerCamera>();
   if (!_myCamera) return tb::LogError(where + "no ControllerCamera beside it");
   QZPfUISettingBase* setting = _uiSetting.Get();
-  if (!setting) return tb::LogError(where + "_uiSetting is not set");
+  if (!setting) return;
   setting->OnSettingExit = tb::Callback<>(this, [this] { _OnButtonSettingExit(); });
   setting->object()->SetActive(false);
   QZPfUIInventoryBase* inventory = _uiInventory.Get();
-  if (!inventory) return tb::LogError(where + "_uiInventory is not set");
+  if (!inventory) return;
   inventory->OnInventoryExit = tb::Callback<>(this, [this] { _OnButtonInventoryExit(); });
   inventory->OnInventoryItemClicked = tb::Callback<DescriptorElement::QZBlockType>(
       this, [this](DescriptorElement::QZBlockType type) { _OnButtonInventoryItemClicked(type); });
   inventory->ShowUI(false);
-  if (!_mapRoot) return tb::LogError(where + "_mapRoot is not set");
+  if (!_mapRoot) return;
   _ui = GetComponent<ControllerUI>();
   if (ControllerUI* ui = _ui.Get()) ui->SetController(this);
 }

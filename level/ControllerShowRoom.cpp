@@ -29,16 +29,27 @@ REGISTER_COMPONENT(ControllerShowRoom);
 
 void ControllerShowRoom::Describe(tb::Fields<ControllerShowRoom>& f) {
   f.Add("_uiMoney", &ControllerShowRoom::_uiMoney)
+      .Required()
       .Add("_galleryIncome", &ControllerShowRoom::_galleryIncome)
+      .Required()
       .Add("_buttonGalleryIncome", &ControllerShowRoom::_buttonGalleryIncome)
+      .Required()
       .Add("_btnBack", &ControllerShowRoom::_btnBack)
+      .Required()
       .Add("_textBlockIndex", &ControllerShowRoom::_textBlockIndex)
+      .Required()
       .Add("_btnNavPrev", &ControllerShowRoom::_btnNavPrev)
+      .Required()
       .Add("_btnNavNext", &ControllerShowRoom::_btnNavNext)
+      .Required()
       .Add("_parentForBlock", &ControllerShowRoom::_parentForBlock)
+      .Required()
       .Add("_mapEnvironment", &ControllerShowRoom::_mapEnvironment)
+      .Required()
       .Add("_itemCommingSoon", &ControllerShowRoom::_itemCommingSoon)
+      .Required()
       .Add("_prefabShowRoomItem", &ControllerShowRoom::_prefabShowRoomItem)
+      .Required()
       .Add("_widthShowroomItem", &ControllerShowRoom::_widthShowroomItem)
       .Add("_moveEase", &ControllerShowRoom::_moveEase);
 }
@@ -54,22 +65,22 @@ tb::Callback<> Bound(ControllerShowRoom* owner, void (ControllerShowRoom::*actio
 
 void ControllerShowRoom::Awake() {
   const std::string where = "ControllerShowRoom on " + object()->name() + ": ";
-  auto missing = [&](const char* field) { tb::LogError(where + field + " is not set"); };
-  if (!_uiMoney) return missing("_uiMoney");
-  if (!_galleryIncome) return missing("_galleryIncome");
-  if (!_buttonGalleryIncome) return missing("_buttonGalleryIncome");
+  // The required references were reported when the template loaded.
+  if (!_uiMoney) return;
+  if (!_galleryIncome) return;
+  if (!_buttonGalleryIncome) return;
   _buttonGalleryIncome->OnButtonClicked = Bound(this, &ControllerShowRoom::_OnButtonGalleryIncome);
-  if (!_btnBack) return missing("_btnBack");
+  if (!_btnBack) return;
   _btnBack->OnButtonClicked = Bound(this, &ControllerShowRoom::_OnButtonBack);
-  if (!_textBlockIndex) return missing("_textBlockIndex");
-  if (!_btnNavPrev) return missing("_btnNavPrev");
-  if (!_btnNavNext) return missing("_btnNavNext");
+  if (!_textBlockIndex) return;
+  if (!_btnNavPrev) return;
+  if (!_btnNavNext) return;
   _btnNavPrev->OnButtonClicked = Bound(this, &ControllerShowRoom::_OnNavigationPrevious);
   _btnNavNext->OnButtonClicked = Bound(this, &ControllerShowRoom::_OnNavigationNext);
-  if (!_parentForBlock) return missing("_parentForBlock");
-  if (!_mapEnvironment) return missing("_mapEnvironment");
-  if (!_itemCommingSoon) return missing("_itemCommingSoon");
-  if (!_prefabShowRoomItem) return missing("_prefabShowRoomItem");
+  if (!_parentForBlock) return;
+  if (!_mapEnvironment) return;
+  if (!_itemCommingSoon) return;
+  if (!_prefabShowRoomItem) return;
   _prefabShowRoomItem->ShowObject(false, false);
   _inputHandlerTap = GetComponent<QZInputHandlerTap>();
   if (!_inputHandlerTap) return tb::LogError(where + "no QZInputHandlerTap beside it");

@@ -20,9 +20,11 @@ REGISTER_COMPONENT(QZLevelMapBase);
 void QZLevelMapBase::Describe(tb::Fields<QZLevelMapBase>& f) {
   f.Add("_tutorialTap", &QZLevelMapBase::_tutorialTap)
       .Add("_mapRoot", &QZLevelMapBase::_mapRoot)
+      .Required()
       .Add("_cameraInitialLevel", &QZLevelMapBase::_cameraInitialLevel)
       .Add("_successEffectPositionRoot", &QZLevelMapBase::_successEffectPositionRoot)
       .Add("_stages", &QZLevelMapBase::_stages)
+      .Required()
       .Add("_runnerPosition", &QZLevelMapBase::_runnerPosition);
 }
 
@@ -30,10 +32,10 @@ void QZLevelMapBase::Awake() {
   _successEffectPositions.clear();
   if (const tb::Transform* root = _successEffectPositionRoot.Get())
     for (int i = 0; i < root->childCount(); ++i) _successEffectPositions.emplace_back(root->GetChild(i));
-  if (!_mapRoot) return tb::LogError("level " + object()->name() + ": _mapRoot is not set");
-  if (_stages.empty()) return tb::LogError("level " + object()->name() + ": _stages is empty");
+  // Required references, reported when the template loaded.
+  if (!_mapRoot || _stages.empty()) return;
   for (const auto& stage : _stages) {
-    if (!stage) return tb::LogError("level " + object()->name() + ": _stages has an empty entry");
+    if (!stage) return;
     stage->ParentLevel = this;
   }
   if (TutorialOverlayBase* tutorial = _tutorialTap.Get()) tutorial->object()->SetActive(false);

@@ -57,7 +57,7 @@ class QZPfAvataBase : public GameComponentBase, public IObjectPool {
   tb::Rigidbody* Rigid() const { return _rigid.Get(); }
 
   static void Describe(tb::Fields<QZPfAvataBase>& f) {
-    f.Add("_animationAvata", &QZPfAvataBase::_animationAvata).Add("_avataType", &QZPfAvataBase::_avataType);
+    f.Add("_animationAvata", &QZPfAvataBase::_animationAvata).Required().Add("_avataType", &QZPfAvataBase::_avataType);
   }
 
  private:

@@ -21,7 +21,9 @@ class QZPfRoadBase : public tb::Component {
 
   static void Describe(tb::Fields<QZPfRoadBase>& f) {
     f.Add("_scalingRoot", &QZPfRoadBase::_scalingRoot)
+        .Required()
         .Add("_meshFloorTexture", &QZPfRoadBase::_meshFloorTexture)
+        .Required()
         .Add("_materialIndex", &QZPfRoadBase::_materialIndex)
         .Add("_meshTextureScalingFactor", &QZPfRoadBase::_meshTextureScalingFactor);
   }

@@ -276,8 +276,7 @@ tb::Routine Task::CoroutineCompleteTask(bool bTaskSuccess) {
   _EnableAllInput(false);
   // The result screen comes next: a mask left over it would take its taps.
   _CloseTutorialMask();
-  _UnregisterUIMenuButtonHandler();
-  _UnregisterGameEvent();
+  _Unsubscribe();
   const QZLevelMapMyGame* level = _parentLevel.Get();
   const ControllerGame* controller = level ? level->gameController() : nullptr;
   if (ControllerUI* ui = controller ? controller->UI() : nullptr)
@@ -299,12 +298,6 @@ void Task::OnApplicationPause(bool paused) {
 
 void Task::OnApplicationQuit() { _StampLastActiveTime(); }
 
-void Task::OnDestroy() {
-  _UnregisterUIMenuButtonHandler();
-  _UnregisterGameEvent();
-  // The hints and masks are children of the task object and go with it.
-}
-
 void Task::_StampLastActiveTime() {
   ArchiveManager* archive = Archive();
   ArchiveMapStatus* map = archive ? archive->MapStatus() : nullptr;
@@ -318,69 +311,41 @@ void Task::_StampLastActiveTime() {
 void Task::_RegisterUIMenuButtonHandler() {
   QZPfUIMenuPlayingBase* menu = MenuPlaying();
   if (!menu) return;
-  _registeredMenu = menu;
-  menu->OnButtonInventoryClicked = On<>(this, [this] { _OnUIMenuInventoryButtonClicked(); });
-  menu->OnButtonLevelProgressItem =
-      On<QZProgressLevelItemBase*>(this, [this](QZProgressLevelItemBase* item) { _OnUIMenuLevelProgressItem(item); });
-  menu->OnButtonIncomeByMoney = On<>(this, [this] { _OnUIMenuIncomeByMoney(); });
-  menu->OnButtonIncomeByAD = On<>(this, [this] { _OnUIMenuIncomeByAD(); });
-  menu->OnButtonAddBlockByMoney = On<>(this, [this] { _OnUIMenuAddBlockByMoney(); });
-  menu->OnButtonAddBlockByAD = On<>(this, [this] { _OnUIMenuAddBlockByAD(); });
-  menu->OnButtonBoosterAutoTap = On<>(this, [this] { _OnUIMenuBoosterAutoTap(); });
-  menu->OnButtonBoosterAddAutoTap = On<>(this, [this] { _OnUIMenuBoosterAddAutoTap(); });
-  menu->OnButtonBoosterSpeedUp = On<>(this, [this] { _OnUIMenuBoosterSpeedUp(); });
-  menu->OnButtonBoosterAddSpeedUp = On<>(this, [this] { _OnUIMenuBoosterAddSpeedUp(); });
-  menu->OnButtonPurchaseShop = On<>(this, [this] { _OnUIMenuPurchaseShop(); });
-  menu->OnButtonAddMoney = On<>(this, [this] { _OnUIMenuAddMoney(); });
-  menu->OnButtonAddGem = On<>(this, [this] { _OnUIMenuAddGem(); });
-  menu->OnButtonAddVideoTicket = On<>(this, [this] { _OnUIMenuAddVideoTicket(); });
-}
-
-namespace {
-// Clears an action only while it is this task's: a newer task may own it by now.
-template <class... A>
-void ClearIfOwned(tb::Callback<A...>& action, const tb::Object* owner) {
-  if (action.owner() == owner || !action.Callable()) action = {};
-}
-}  // namespace
-
-void Task::_UnregisterUIMenuButtonHandler() {
-  QZPfUIMenuPlayingBase* menu = _registeredMenu.Get();
-  _registeredMenu = nullptr;
-  if (!menu) return;
-  ClearIfOwned(menu->OnButtonInventoryClicked, this);
-  ClearIfOwned(menu->OnButtonLevelProgressItem, this);
-  ClearIfOwned(menu->OnButtonIncomeByMoney, this);
-  ClearIfOwned(menu->OnButtonIncomeByAD, this);
-  ClearIfOwned(menu->OnButtonAddBlockByMoney, this);
-  ClearIfOwned(menu->OnButtonAddBlockByAD, this);
-  ClearIfOwned(menu->OnButtonBoosterAutoTap, this);
-  ClearIfOwned(menu->OnButtonBoosterAddAutoTap, this);
-  ClearIfOwned(menu->OnButtonBoosterSpeedUp, this);
-  ClearIfOwned(menu->OnButtonBoosterAddSpeedUp, this);
-  ClearIfOwned(menu->OnButtonPurchaseShop, this);
-  ClearIfOwned(menu->OnButtonAddMoney, this);
-  ClearIfOwned(menu->OnButtonAddGem, this);
-  ClearIfOwned(menu->OnButtonAddVideoTicket, this);
+  tb::Subscriptions& s = whileAlive();
+  s.Set(menu, menu->OnButtonInventoryClicked, On<>(this, [this] { _OnUIMenuInventoryButtonClicked(); }));
+  s.Set(
+      menu, menu->OnButtonLevelProgressItem,
+      On<QZProgressLevelItemBase*>(this, [this](QZProgressLevelItemBase* item) { _OnUIMenuLevelProgressItem(item); }));
+  s.Set(menu, menu->OnButtonIncomeByMoney, On<>(this, [this] { _OnUIMenuIncomeByMoney(); }));
+  s.Set(menu, menu->OnButtonIncomeByAD, On<>(this, [this] { _OnUIMenuIncomeByAD(); }));
+  s.Set(menu, menu->OnButtonAddBlockByMoney, On<>(this, [this] { _OnUIMenuAddBlockByMoney(); }));
+  s.Set(menu, menu->OnButtonAddBlockByAD, On<>(this, [this] { _OnUIMenuAddBlockByAD(); }));
+  s.Set(menu, menu->OnButtonBoosterAutoTap, On<>(this, [this] { _OnUIMenuBoosterAutoTap(); }));
+  s.Set(menu, menu->OnButtonBoosterAddAutoTap, On<>(this, [this] { _OnUIMenuBoosterAddAutoTap(); }));
+  s.Set(menu, menu->OnButtonBoosterSpeedUp, On<>(this, [this] { _OnUIMenuBoosterSpeedUp(); }));
+  s.Set(menu, menu->OnButtonBoosterAddSpeedUp, On<>(this, [this] { _OnUIMenuBoosterAddSpeedUp(); }));
+  s.Set(menu, menu->OnButtonPurchaseShop, On<>(this, [this] { _OnUIMenuPurchaseShop(); }));
+  s.Set(menu, menu->OnButtonAddMoney, On<>(this, [this] { _OnUIMenuAddMoney(); }));
+  s.Set(menu, menu->OnButtonAddGem, On<>(this, [this] { _OnUIMenuAddGem(); }));
+  s.Set(menu, menu->OnButtonAddVideoTicket, On<>(this, [this] { _OnUIMenuAddVideoTicket(); }));
 }
 
 void Task::_RegisterGameEvent() {
   if (_gameEventsRegistered) return;
   _gameEventsRegistered = true;
-  RewardMessenger::AddListener(GameEvent::EVENT_REWARD_TRIGGER, this, &Task::_OnRewardTrigger);
-  Messenger<DescriptorElement::QZBlockType>::AddListener(GameEvent::EVENT_FORCE_MAP_CHANGE, this,
-                                                         &Task::_OnForceMapChange);
+  tb::Subscriptions& s = whileAlive();
+  RewardMessenger::Subscribe(s, GameEvent::EVENT_REWARD_TRIGGER, this, &Task::_OnRewardTrigger);
+  Messenger<DescriptorElement::QZBlockType>::Subscribe(s, GameEvent::EVENT_FORCE_MAP_CHANGE, this,
+                                                       &Task::_OnForceMapChange);
   if (QZPfBlockBuilderBase* builder = _Builder())
-    builder->OnFireMoneyEvent = On<>(this, [this] { _OnFireMoneyEvent(); });
+    s.Set(builder, builder->OnFireMoneyEvent, On<>(this, [this] { _OnFireMoneyEvent(); }));
 }
 
-void Task::_UnregisterGameEvent() {
-  if (!_gameEventsRegistered) return;
+// Both sets go at once, on every way out of the task; the engine drops them
+// too when the task is destroyed.
+void Task::_Unsubscribe() {
+  whileAlive().Drop();
   _gameEventsRegistered = false;
-  RewardMessenger::RemoveListener(GameEvent::EVENT_REWARD_TRIGGER, this, &Task::_OnRewardTrigger);
-  Messenger<DescriptorElement::QZBlockType>::RemoveListener(GameEvent::EVENT_FORCE_MAP_CHANGE, this,
-                                                            &Task::_OnForceMapChange);
-  if (QZPfBlockBuilderBase* builder = _Builder()) ClearIfOwned(builder->OnFireMoneyEvent, this);
 }
 
 void Task::_EnableAllInput(bool bEnable) {
@@ -427,8 +392,7 @@ void Task::_UpdateUILevelProgressGemIcon() {
 }
 
 void Task::_OnUIMenuInventoryButtonClicked() {
-  _UnregisterUIMenuButtonHandler();
-  _UnregisterGameEvent();
+  _Unsubscribe();
   _StampLastActiveTime();
   QZSceneManager::LoadShowRoom();
 }

@@ -114,7 +114,6 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   // Nothing of the HUD, the messenger or the builder keeps pointing here.
-  void OnDestroy() override;
 
   // ---- Public operations ----
   void ShowHint(bool bFree);
@@ -195,9 +194,8 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
 
  private:
   void _RegisterUIMenuButtonHandler();
-  void _UnregisterUIMenuButtonHandler();
   void _RegisterGameEvent();
-  void _UnregisterGameEvent();
+  void _Unsubscribe();
   void _EnableAllInput(bool bEnable);
   void _SetUpUILevelProgress();
   void _UpdateUILevelProgress(float completeness);
@@ -232,8 +230,6 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   tb::Handle<QZPfUITutorialDragAndDropBase> _tutorialMergeBlockPiece;
   tb::Handle<QZPfUITutorialReverseMaskBase> _tutorialMask;
   float _elapsedForShowroomButtonStatus = 0.0f;
-  // The HUD whose actions point here, so they can be cleared on any exit.
-  tb::Handle<QZPfUIMenuPlayingBase> _registeredMenu;
   bool _gameEventsRegistered = false;
   bool _completing = false;
   tb::RoutineHandle _collecting;

@@ -9,12 +9,8 @@ REGISTER_COMPONENT(QZADIconSelector);
 void QZADIconSelector::Awake() { _iconAD = GetComponent<tb::Image>(); }
 
 void QZADIconSelector::OnEnable() {
-  Messenger<>::AddListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZADIconSelector::_Refresh);
+  Messenger<>::Subscribe(whileEnabled(), GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZADIconSelector::_Refresh);
   _Refresh();
-}
-
-void QZADIconSelector::OnDisable() {
-  Messenger<>::RemoveListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZADIconSelector::_Refresh);
 }
 
 void QZADIconSelector::_Refresh() {

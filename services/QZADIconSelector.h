@@ -10,7 +10,6 @@ class QZADIconSelector : public tb::Component {
  public:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void _Refresh();

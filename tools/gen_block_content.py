@@ -22,7 +22,10 @@ import json
 import math
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+# The content folder; TB_CONTENT_OUT names another one (the check that the
+# generated files are current writes there).
+CONTENT = os.environ.get("TB_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ROOT = os.path.normpath(os.path.join(CONTENT))
 
 # ---------------------------------------------------------------- palette
 
@@ -363,7 +366,7 @@ def write(path, value):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        f.write(fmt(value) + "\n")
+        f.write(fmt({"generated_by": "tools/gen_block_content.py", **value}) + "\n")
 
 
 def r(x):

@@ -20,7 +20,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_block_content import fmt  # noqa: E402  the same layout as the figure templates
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Levels"))
+# The content folder; TB_CONTENT_OUT names another one (the check that the
+# generated files are current writes there).
+CONTENT = os.environ.get("TB_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ROOT = os.path.normpath(os.path.join(CONTENT, "Levels"))
 
 # The figure order of the showroom and the inventory.
 FIGURES = ["Bear", "GunShooting", "Kangaroo", "Racing", "Dog", "CatAndMouse",
@@ -124,7 +127,7 @@ def main():
             os.remove(os.path.join(ROOT, old))
     for i, figure in enumerate(FIGURES, start=1):
         with open(os.path.join(ROOT, "Level%d.json" % i), "w") as f:
-            f.write(fmt(level(i, figure)) + "\n")
+            f.write(fmt({"generated_by": "tools/gen_level_content.py", **level(i, figure)}) + "\n")
 
 
 if __name__ == "__main__":

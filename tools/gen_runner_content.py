@@ -24,7 +24,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_block_content import fmt  # noqa: E402  the same layout as the other templates
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+# The content folder; TB_CONTENT_OUT names another one (the check that the
+# generated files are current writes there).
+CONTENT = os.environ.get("TB_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ROOT = os.path.normpath(os.path.join(CONTENT))
 
 MESH = {"Cube": {"asset": "Meshes/Cube"}, "Cylinder": {"asset": "Meshes/Cylinder"}, "Sphere": {"asset": "Meshes/Sphere"}}
 OPERATORS = {"+": 1, "-": 2, "X": 3, "/": 4}
@@ -241,7 +244,7 @@ def write(path, value):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        f.write(fmt(value) + "\n")
+        f.write(fmt({"generated_by": "tools/gen_runner_content.py", **value}) + "\n")
 
 
 def main():

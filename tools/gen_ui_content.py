@@ -15,7 +15,10 @@ the handler of the component that owns the face.
 import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Prefabs", "UI"))
+# The content folder; TB_CONTENT_OUT names another one (the check that the
+# generated files are current writes there).
+CONTENT = os.environ.get("TB_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ROOT = os.path.normpath(os.path.join(CONTENT, "Prefabs", "UI"))
 
 WHITE = [1, 1, 1, 1]
 DARK = [0.1, 0.1, 0.14, 0.85]
@@ -365,7 +368,7 @@ def menu_showroom():
 def write(name, tree):
     os.makedirs(ROOT, exist_ok=True)
     with open(os.path.join(ROOT, name + ".json"), "w") as f:
-        json.dump(tree, f, indent=1)
+        json.dump({"generated_by": "tools/gen_ui_content.py", **tree}, f, indent=1)
         f.write("\n")
 
 

@@ -467,7 +467,7 @@ def write(folder, name, tree):
     path = os.path.join(PREFABS, folder)
     os.makedirs(path, exist_ok=True)
     with open(os.path.join(path, name + ".json"), "w") as f:
-        ui.json.dump(tree, f, indent=1)
+        ui.json.dump({"generated_by": "tools/gen_ui_kit_content.py", **tree}, f, indent=1)
         f.write("\n")
 
 

@@ -23,7 +23,9 @@ class PfUISlider : public tb::Component {
   static void Describe(tb::Fields<PfUISlider>& f) {
     f.Add("_showingType", &PfUISlider::_showingType)
         .Add("_imgBackground", &PfUISlider::_imgBackground)
+        .Required()
         .Add("_imgForeground", &PfUISlider::_imgForeground)
+        .Required()
         .Add("_imgExtraForeground", &PfUISlider::_imgExtraForeground)
         .Add("_value", &PfUISlider::_value);
   }

@@ -10,7 +10,9 @@ class QZABTestEnvironment : public tb::Component {
 
   static void Describe(tb::Fields<QZABTestEnvironment>& f) {
     f.Add("_objControlVersion", &QZABTestEnvironment::_objControlVersion)
-        .Add("_objImprovedUIVersion", &QZABTestEnvironment::_objImprovedUIVersion);
+        .Required()
+        .Add("_objImprovedUIVersion", &QZABTestEnvironment::_objImprovedUIVersion)
+        .Required();
   }
 
  private:

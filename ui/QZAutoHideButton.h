@@ -25,9 +25,11 @@ class QZAutoHideButton : public QZAutoHideButtonBase {
 
   static void Describe(tb::Fields<QZAutoHideButton>& f) {
     f.Add("_moveObject", &QZAutoHideButton::_moveObject)
+        .Required()
         .Add("_moveOffset", &QZAutoHideButton::_moveOffset)
         .Add("_durationMove", &QZAutoHideButton::_durationMove)
-        .Add("_progressFill", &QZAutoHideButton::_progressFill);
+        .Add("_progressFill", &QZAutoHideButton::_progressFill)
+        .Required();
   }
 
  private:

@@ -7,9 +7,13 @@ REGISTER_COMPONENT(QZPfUIAnswer);
 
 void QZPfUIAnswer::Describe(tb::Fields<QZPfUIAnswer>& f) {
   f.Add("_rootAnswer", &QZPfUIAnswer::_rootAnswer)
+      .Required()
       .Add("_imageAnswer", &QZPfUIAnswer::_imageAnswer)
+      .Required()
       .Add("_answerTemp", &QZPfUIAnswer::_answerTemp)
-      .Add("_answerSprite", &QZPfUIAnswer::_answerSprite);
+      .Required()
+      .Add("_answerSprite", &QZPfUIAnswer::_answerSprite)
+      .Required();
 }
 
 void QZPfUIAnswer::Awake() {

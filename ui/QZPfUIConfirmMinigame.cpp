@@ -12,8 +12,11 @@ void QZPfUIConfirmMinigame::Describe(tb::Fields<QZPfUIConfirmMinigame>& f) {
   using C = QZPfUIConfirmMinigame;
   f.Add("_pivot", &C::_pivot)
       .Add("_textMoney", &C::_textMoney)
+      .Required()
       .Add("_btnClaim", &C::_btnClaim)
-      .Add("_btnExit", &C::_btnExit);
+      .Required()
+      .Add("_btnExit", &C::_btnExit)
+      .Required();
 }
 
 void QZPfUIConfirmMinigame::Awake() {

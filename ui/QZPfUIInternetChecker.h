@@ -24,7 +24,9 @@ class QZPfUIInternetChecker : public QZPfUIInternetCheckerBase {
   void Start() override;
   void Update() override;
 
-  static void Describe(tb::Fields<QZPfUIInternetChecker>& f) { f.Add("_pivot", &QZPfUIInternetChecker::_pivot); }
+  static void Describe(tb::Fields<QZPfUIInternetChecker>& f) {
+    f.Add("_pivot", &QZPfUIInternetChecker::_pivot).Required();
+  }
 
  private:
   static bool _IsReachable();

@@ -8,9 +8,13 @@ REGISTER_COMPONENT(QZPfUIMapNavigationButton);
 void QZPfUIMapNavigationButton::Describe(tb::Fields<QZPfUIMapNavigationButton>& f) {
   using B = QZPfUIMapNavigationButton;
   f.Add("_pivot", &B::_pivot)
+      .Required()
       .Add("_btnPurchased", &B::_btnPurchased)
+      .Required()
       .Add("_btnNotPurchased", &B::_btnNotPurchased)
+      .Required()
       .Add("_btnDisabled", &B::_btnDisabled)
+      .Required()
       .Add("_textMainTitle", &B::_textMainTitle)
       .Add("_textPrices", &B::_textPrices)
       .Add("_price", &B::_price)

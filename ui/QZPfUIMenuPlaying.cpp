@@ -20,18 +20,31 @@ REGISTER_COMPONENT(QZPfUIMenuPlaying);
 void QZPfUIMenuPlaying::Describe(tb::Fields<QZPfUIMenuPlaying>& f) {
   using M = QZPfUIMenuPlaying;
   f.Add("_settingButton", &M::_settingButton)
+      .Required()
       .Add("_progressLevel", &M::_progressLevel)
+      .Required()
       .Add("_btnShowroom", &M::_btnShowroom)
+      .Required()
       .Add("_btnIncomeLevel", &M::_btnIncomeLevel)
+      .Required()
       .Add("_btnAddBlock", &M::_btnAddBlock)
+      .Required()
       .Add("_btnBoosterAutoTap", &M::_btnBoosterAutoTap)
+      .Required()
       .Add("_btnBoosterSpeedUp", &M::_btnBoosterSpeedUp)
+      .Required()
       .Add("_btnPurchaseShop", &M::_btnPurchaseShop)
+      .Required()
       .Add("_money", &M::_money)
+      .Required()
       .Add("_gem", &M::_gem)
+      .Required()
       .Add("_ticket", &M::_ticket)
+      .Required()
       .Add("_moneyRate", &M::_moneyRate)
-      .Add("_tutorialMoreBlock", &M::_tutorialMoreBlock);
+      .Required()
+      .Add("_tutorialMoreBlock", &M::_tutorialMoreBlock)
+      .Required();
   tb::UIActions::Register<M>("_OnButtonSetting", &M::_OnButtonSetting);
   tb::UIActions::Register<M>("_OnButtonRetry", &M::_OnButtonRetry);
   tb::UIActions::Register<M>("_OnButtonSkip", &M::_OnButtonSkip);
@@ -101,29 +114,21 @@ void QZPfUIMenuPlaying::OnEnable() {
     _OnGemChanged();
     _OnVideoTicketChanged();
   }
-  Messenger<float>::AddListener(GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
-  Messenger<>::AddListener(GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
-  Messenger<>::AddListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
-  Messenger<DescriptorElement::QZMapType>::AddListener(GameEvent::EVENT_MAP_CHANGED, this,
-                                                       &QZPfUIMenuPlaying::OnMapChanged);
-  Messenger<QZBlockPartBase*, std::int32_t>::AddListener(GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
-                                                         &QZPfUIMenuPlaying::_OnWheelCountChanged);
+  tb::Subscriptions& s = whileEnabled();
+  Messenger<float>::Subscribe(s, GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
+  Messenger<>::Subscribe(s, GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
+  Messenger<>::Subscribe(s, GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
+  Messenger<DescriptorElement::QZMapType>::Subscribe(s, GameEvent::EVENT_MAP_CHANGED, this,
+                                                     &QZPfUIMenuPlaying::OnMapChanged);
+  Messenger<QZBlockPartBase*, std::int32_t>::Subscribe(s, GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
+                                                       &QZPfUIMenuPlaying::_OnWheelCountChanged);
   RefreshUIButtonStatus();
   RefreshUIShowroomButtonStatus();
   RefreshUIPurchaseShopButtonStatus();
   RefreshUIBoosterButtonStatus();
 }
 
-void QZPfUIMenuPlaying::OnDisable() {
-  StopAllRoutines();
-  Messenger<float>::RemoveListener(GameEvent::EVENT_MONEY_CHANGED, this, &QZPfUIMenuPlaying::_OnMoneyChanged);
-  Messenger<>::RemoveListener(GameEvent::EVENT_GEM_CHANGED, this, &QZPfUIMenuPlaying::_OnGemChanged);
-  Messenger<>::RemoveListener(GameEvent::EVENT_VIDEOTICKET_CHANGED, this, &QZPfUIMenuPlaying::_OnVideoTicketChanged);
-  Messenger<DescriptorElement::QZMapType>::RemoveListener(GameEvent::EVENT_MAP_CHANGED, this,
-                                                          &QZPfUIMenuPlaying::OnMapChanged);
-  Messenger<QZBlockPartBase*, std::int32_t>::RemoveListener(GameEvent::EVENT_WHEELROTATION_COUNT_CHANGED, this,
-                                                            &QZPfUIMenuPlaying::_OnWheelCountChanged);
-}
+void QZPfUIMenuPlaying::OnDisable() { StopAllRoutines(); }
 
 void QZPfUIMenuPlaying::_OnMoneyChanged(float /*changedMoney*/) {
   ArchiveManager* archive = uisupport::Archive();

@@ -9,7 +9,11 @@ REGISTER_COMPONENT(QZPfUINewWorker);
 
 void QZPfUINewWorker::Describe(tb::Fields<QZPfUINewWorker>& f) {
   using W = QZPfUINewWorker;
-  f.Add("_pivot", &W::_pivot).Add("_btnConfirm", &W::_btnConfirm).Add("_btnConfirmWithAD", &W::_btnConfirmWithAD);
+  f.Add("_pivot", &W::_pivot)
+      .Add("_btnConfirm", &W::_btnConfirm)
+      .Required()
+      .Add("_btnConfirmWithAD", &W::_btnConfirmWithAD)
+      .Required();
 }
 
 void QZPfUINewWorker::Awake() {

@@ -24,7 +24,9 @@ void QZPfUIPopupMiddleBonus::Describe(tb::Fields<QZPfUIPopupMiddleBonus>& f) {
       .Add("_progressPosTo", &T::_progressPosTo)
       .Add("_prefabGuide", &T::_prefabGuide)
       .Add("_textDescription", &T::_textDescription)
-      .Add("_btnClaim", &T::_btnClaim);
+      .Required()
+      .Add("_btnClaim", &T::_btnClaim)
+      .Required();
 }
 
 std::vector<std::string> QZPfUIPopupMiddleBonus::CheersFor(float c) {

@@ -37,10 +37,14 @@ class QZPfUISetting : public QZPfUISettingBase {
   static void Describe(tb::Fields<QZPfUISetting>& f) {
     using T = QZPfUISetting;
     f.Add("_btnExit", &T::_btnExit)
+        .Required()
         .Add("_toggleVibration", &T::_toggleVibration)
+        .Required()
         .Add("_toggleSFX", &T::_toggleSFX)
+        .Required()
         .Add("_textLog", &T::_textLog)
         .Add("_btnGDPR", &T::_btnGDPR)
+        .Required()
         .Add("_pauseTime", &T::_pauseTime);
   }
 

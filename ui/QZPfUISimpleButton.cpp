@@ -8,8 +8,11 @@ REGISTER_COMPONENT(QZPfUISimpleButton);
 
 void QZPfUISimpleButton::Describe(tb::Fields<QZPfUISimpleButton>& f) {
   f.Add("_pivot", &QZPfUISimpleButton::_pivot)
+      .Required()
       .Add("_btnNormal", &QZPfUISimpleButton::_btnNormal)
+      .Required()
       .Add("_btnDisabled", &QZPfUISimpleButton::_btnDisabled)
+      .Required()
       .Add("_textMainTitle", &QZPfUISimpleButton::_textMainTitle)
       .Add("_textDescription1", &QZPfUISimpleButton::_textDescription1)
       .Add("_textDescription2", &QZPfUISimpleButton::_textDescription2)

@@ -10,8 +10,11 @@ REGISTER_COMPONENT(QZPfUITabControl);
 void QZPfUITabControl::Describe(tb::Fields<QZPfUITabControl>& f) {
   using T = QZPfUITabControl;
   f.Add("_pivot", &T::_pivot)
+      .Required()
       .Add("_imageTabBackground", &T::_imageTabBackground)
+      .Required()
       .Add("_prefabTab", &T::_prefabTab)
+      .Required()
       .Add("_colorActiveTab", &T::_colorActiveTab)
       .Add("_colorInactiveTab", &T::_colorInactiveTab)
       .Add("_colorActiveText", &T::_colorActiveText)

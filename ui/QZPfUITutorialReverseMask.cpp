@@ -12,7 +12,9 @@ REGISTER_COMPONENT(QZPfUITutorialReverseMask);
 void QZPfUITutorialReverseMask::Describe(tb::Fields<QZPfUITutorialReverseMask>& f) {
   using T = QZPfUITutorialReverseMask;
   f.Add("_tutorialButton", &T::_tutorialButton)
+      .Required()
       .Add("_imageHandFrame", &T::_imageHandFrame)
+      .Required()
       .Add("_textDescription", &T::_textDescription)
       .Add("_pauseTime", &T::_pauseTime);
   tb::UIActions::Register<T>("_OnButtonClicked", &T::_OnButtonClicked);
@@ -22,7 +24,7 @@ void QZPfUITutorialReverseMask::Awake() {
   tb::RectTransform* hole = _tutorialButton.Get();
   ObstacleScaleByOffset* hand = _imageHandFrame.Get();
   _parts = hole && hand;
-  if (!_parts) return tb::LogError(object()->name() + ": the mask needs its hole and its hand");
+  if (!_parts) return;  // required: reported when the template loaded
   _originalButtonScale = hole->localScale();
   const tb::Vec3 angles = hand->transform()->localEulerAngles();
   _handFrameOriginalAngle = angles;

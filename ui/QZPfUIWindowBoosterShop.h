@@ -27,11 +27,15 @@ class QZPfUIWindowBoosterShop : public QZPfUIWindowBoosterShopBase {
   static void Describe(tb::Fields<QZPfUIWindowBoosterShop>& f) {
     using T = QZPfUIWindowBoosterShop;
     f.Add("_btnExit", &T::_btnExit)
+        .Required()
         .Add("_btnBuyAutoTap", &T::_btnBuyAutoTap)
+        .Required()
         .Add("_btnBuySpeedUp", &T::_btnBuySpeedUp)
+        .Required()
         .Add("_textAutoTapCount", &T::_textAutoTapCount)
         .Add("_textSpeedUpCount", &T::_textSpeedUpCount)
-        .Add("_btnDailyBonus", &T::_btnDailyBonus);
+        .Add("_btnDailyBonus", &T::_btnDailyBonus)
+        .Required();
   }
 
  private:

@@ -14,7 +14,9 @@ REGISTER_COMPONENT(QZPfUIWindowShop);
 void QZPfUIWindowShop::Describe(tb::Fields<QZPfUIWindowShop>& f) {
   using T = QZPfUIWindowShop;
   f.Add("_scrollRect", &T::_scrollRect)
+      .Required()
       .Add("_btnExit", &T::_btnExit)
+      .Required()
       .Add("_btnCoinPack1", &T::_btnCoinPack1)
       .Add("_btnCoinPack2", &T::_btnCoinPack2)
       .Add("_btnCoinPack3", &T::_btnCoinPack3)

@@ -16,7 +16,9 @@ class QZProgressNextBlock : public tb::Component {
   tb::Vec3 GetIconPosition() const;
 
   static void Describe(tb::Fields<QZProgressNextBlock>& f) {
-    f.Add("_imageFill", &QZProgressNextBlock::_imageFill).Add("_imageIcon", &QZProgressNextBlock::_imageIcon);
+    f.Add("_imageFill", &QZProgressNextBlock::_imageFill)
+        .Add("_imageIcon", &QZProgressNextBlock::_imageIcon)
+        .Required();
   }
 
  private:

@@ -27,11 +27,8 @@ void QZUISimpleToggle::Awake() {
 
 // Only this toggle's own handler comes and goes: other listeners of the button stay.
 void QZUISimpleToggle::OnEnable() {
-  if (tb::Button* b = _toggleButton.Get()) b->onClick.AddListener(tb::Callback<>(this, [this] { _OnToggleClick(); }));
-}
-
-void QZUISimpleToggle::OnDisable() {
-  if (tb::Button* b = _toggleButton.Get()) b->onClick.RemoveListeners(this);
+  if (tb::Button* b = _toggleButton.Get())
+    b->onClick.Subscribe(whileEnabled(), b, tb::Callback<>(this, [this] { _OnToggleClick(); }));
 }
 
 void QZUISimpleToggle::_OnToggleClick() {

@@ -21,7 +21,6 @@ class QZUISimpleToggle : public tb::Component {
   void Awake() override;
   void Start() override { _UpdateUIToggle(); }
   void OnEnable() override;
-  void OnDisable() override;
 
   tb::Button* ToggleButton() const { return _toggleButton.Get(); }
 

@@ -21,7 +21,7 @@ bool ReadAssetFile(std::string_view path, std::string& error,
   Json doc;
   LoadContext ctx;
   ctx.file = file.string();
-  if (ctx.Parse(text, doc) && read(doc, ctx)) return true;
+  if (ctx.Parse(text, doc) && DropGeneratedBy(doc, ctx) && read(doc, ctx)) return true;
   error = ctx.error;
   return false;
 }

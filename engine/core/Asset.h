@@ -142,6 +142,7 @@ struct FieldTraits<std::shared_ptr<A>> {
       A::Write(*v, out);
   }
   static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, const CloneMap&) { d = s; }
+  static bool IsSet(const std::shared_ptr<A>& v) { return v != nullptr; }
 };
 
 }  // namespace tb

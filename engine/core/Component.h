@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace tb {
@@ -62,6 +63,11 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+  // Subscriptions dropped right after OnDisable: what OnEnable subscribes.
+  Subscriptions& whileEnabled() { return while_enabled_; }
+  // Subscriptions dropped right after OnDestroy: what Awake or Start subscribes.
+  Subscriptions& whileAlive() { return while_alive_; }
+
   // "Object/Type", for logs.
   std::string DebugName() const override;
 
@@ -78,6 +84,7 @@ class Component : public Object {
   bool on_ = false;  // OnEnable ran without a matching OnDisable
   bool destroy_queued_ = false;
   bool dying_ = false;  // inside its destroy
+  Subscriptions while_enabled_, while_alive_;
 };
 
 // The subclass relation between component classes and the classes they are

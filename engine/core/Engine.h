@@ -253,6 +253,8 @@ class Engine {
   void FreeGraveyard();
   void DestroyObjectNow(SceneObject* object);
   void DestroyComponentNow(Component* c);
+  // OnDestroy, then the component's subscriptions are dropped.
+  void Destroyed(Component* c);
 
   // Objects and scenes (EngineScene.cpp).
   SceneObject* InstantiateTrees(const std::vector<const SceneObject*>& sources, SceneObject* parent,

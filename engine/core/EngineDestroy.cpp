@@ -63,7 +63,7 @@ void Engine::DestroyObjectNow(SceneObject* root) {
     for (Component* c : components)
       if (c->alive() && c->on_) Disable(c);
     for (Component* c : components)
-      if (c->alive() && c->awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
+      if (c->alive() && c->awoken_) Destroyed(c);
   }
   // Handles read null from here on. Collected again: the callbacks may have
   // added objects or components under the tree.
@@ -91,6 +91,12 @@ void Engine::DestroyObjectNow(SceneObject* root) {
   }
 }
 
+void Engine::Destroyed(Component* c) {
+  CallHook(c, &Component::OnDestroy, "OnDestroy");
+  c->while_enabled_.Drop();
+  c->while_alive_.Drop();
+}
+
 void Engine::DestroyComponentNow(Component* c) {
   if (!c->alive() || c->dying_) return;
   SceneObject* o = c->object_;
@@ -102,7 +108,7 @@ void Engine::DestroyComponentNow(Component* c) {
   c->dying_ = c->destroy_queued_ = true;
   scheduler_.StopAll(c);
   if (o->live_ && c->on_) Disable(c);
-  if (o->live_ && c->awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
+  if (o->live_ && c->awoken_) Destroyed(c);
   c->Unregister();
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });

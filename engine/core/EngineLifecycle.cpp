@@ -32,6 +32,7 @@ void Engine::Disable(Component* c) {
   c->on_ = false;
   Refresh(c);
   CallHook(c, &Component::OnDisable, "OnDisable");
+  c->while_enabled_.Drop();
 }
 
 void Engine::OnAttached(Component* c) {

@@ -11,6 +11,10 @@
 
 namespace tb {
 
+// Takes the top-level "generated_by" (the generator that wrote the file, see
+// tools/check_generated.py) out of a document; fails when it is not a text.
+bool DropGeneratedBy(Json& doc, LoadContext& ctx);
+
 // Fails on any key of `object` not in `allowed` (and on a non-object).
 bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& ctx);
 

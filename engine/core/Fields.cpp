@@ -48,12 +48,32 @@ SceneObject* ResolveObject(LoadContext& ctx, const Json& reference, std::string&
 
 }  // namespace
 
-void FieldTable::Add(FieldOps op, std::string_view owner) {
+bool FieldTable::Add(FieldOps op, std::string_view owner) {
   if (Find(op.name)) {
     LogError("field \"" + op.name + "\" of " + std::string(owner) + " is declared twice: the second is ignored");
-    return;
+    return false;
   }
   fields.push_back(std::move(op));
+  return true;
+}
+
+void FieldTable::Require(std::string_view name, std::string_view owner) {
+  for (FieldOps& f : fields)
+    if (f.name == name) {
+      if (f.is_set)
+        f.required = true;
+      else
+        LogError("field \"" + f.name + "\" of " + std::string(owner) + " cannot be unset: it cannot be required");
+      return;
+    }
+  LogError(std::string(owner) + " requires \"" + std::string(name) + "\", which it does not declare");
+}
+
+std::vector<std::string> FieldTable::Unset(const void* target) const {
+  std::vector<std::string> unset;
+  for (const FieldOps& f : fields)
+    if (f.required && !f.is_set(target)) unset.push_back(f.name);
+  return unset;
 }
 
 bool LoadContext::Parse(std::string_view text, Json& doc) {
@@ -93,6 +113,18 @@ bool FieldTable::Load(void* target, const Json& object, LoadContext& ctx,
 void FieldTable::Dump(const void* source, Json& out) const {
   out = Json::object();
   for (const FieldOps& f : fields) f.dump(source, out[f.name]);
+}
+
+bool DropGeneratedBy(Json& doc, LoadContext& ctx) {
+  if (!doc.is_object()) return true;
+  auto it = doc.find("generated_by");
+  if (it == doc.end()) return true;
+  if (!it->is_string()) {
+    LoadContext::Scope s(ctx, "generated_by");
+    return ctx.Fail("expected the path of the generator");
+  }
+  doc.erase(it);
+  return true;
 }
 
 bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& ctx) {

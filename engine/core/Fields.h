@@ -4,6 +4,10 @@
 // Value kinds plug in by specialising FieldTraits<V>:
 //   static bool Read(const Json&, V&, LoadContext&);  static void Write(const V&, Json& out);
 //   static void Copy(const V& source, V& target, const CloneMap&);
+// A reference the component cannot work without is marked required:
+//   f.Add("_root", &Finish::_root).Required();
+// and a template that leaves it unset logs one error when it loads, naming
+// the file, the object and the field; the component's own guard stays silent.
 // This header only declares the JSON type, so that every component header
 // stays light; the kinds below read and write through functions compiled
 // once in Fields.cpp. Code that handles JSON itself includes FieldReading.h.
@@ -47,8 +51,9 @@ class LoadContext {
   std::vector<std::string> where;  // JSON pointer segments
   std::string error;               // first error, "file:/pointer: message"
   std::vector<std::function<bool()>> deferred;
-  Resources* resources = nullptr;  // loads {"template": path} references
-  std::vector<SceneObject*> tops;  // the file's top objects, for {"ref": path}
+  std::vector<std::function<void()>> checks;  // run once the references resolved
+  Resources* resources = nullptr;             // loads {"template": path} references
+  std::vector<SceneObject*> tops;             // the file's top objects, for {"ref": path}
 
   std::string Where() const {
     std::string p;
@@ -77,6 +82,8 @@ struct FieldOps {
   std::function<bool(void*, const Json&, LoadContext&)> load;
   std::function<void(const void*, Json&)> dump;
   std::function<void(const void*, void*, const CloneMap&)> copy;
+  std::function<bool(const void*)> is_set;  // null for kinds that are never unset
+  bool required = false;
 };
 
 struct FieldTable {
@@ -86,9 +93,12 @@ struct FieldTable {
       if (f.name == name) return &f;
     return nullptr;
   }
-  // Adds `op` unless its name is taken or reserved by templates ("type",
-  // "enabled"); a refused field is logged, naming `owner`.
-  void Add(FieldOps op, std::string_view owner);
+  // Adds `op` unless its name is taken; a refused field is logged, naming `owner`.
+  bool Add(FieldOps op, std::string_view owner);
+  // Marks the field `name` required; a kind that cannot be unset is logged, naming `owner`.
+  void Require(std::string_view name, std::string_view owner);
+  // The required fields `target` leaves unset.
+  std::vector<std::string> Unset(const void* target) const;
   // Reads every key of `object` except those in `skip`; unknown keys fail.
   bool Load(void* target, const Json& object, LoadContext& ctx,
             std::initializer_list<std::string_view> skip = {}) const;
@@ -107,6 +117,7 @@ class Fields {
 
   template <class C, class V>
   Fields& Add(std::string name, V C::*member) {
+    last_ = name;
     table_.Add(Ops(std::move(name), member), Demangle(typeid(T).name()));
     return *this;
   }
@@ -115,6 +126,7 @@ class Fields {
   // with it (empty when nothing): a template that breaks it does not load.
   template <class C, class V, class Check>
   Fields& Add(std::string name, V C::*member, Check check) {
+    last_ = name;
     FieldOps op = Ops(std::move(name), member);
     op.load = [read = std::move(op.load), member, check](void* p, const Json& j, LoadContext& ctx) {
       if (!read(p, j, ctx)) return false;
@@ -122,6 +134,12 @@ class Fields {
       return problem.empty() || ctx.Fail(problem);
     };
     table_.Add(std::move(op), Demangle(typeid(T).name()));
+    return *this;
+  }
+
+  // Marks the field added last (or an inherited one, by name) required.
+  Fields& Required(std::string_view name = {}) {
+    table_.Require(name.empty() ? std::string_view(last_) : name, Demangle(typeid(T).name()));
     return *this;
   }
 
@@ -141,7 +159,12 @@ class Fields {
                    [d = op.dump](const void* p, Json& out) { d(static_cast<const B*>(static_cast<const T*>(p)), out); },
                    [c = op.copy](const void* s, void* t, const CloneMap& m) {
                      c(static_cast<const B*>(static_cast<const T*>(s)), static_cast<B*>(static_cast<T*>(t)), m);
-                   }},
+                   },
+                   op.is_set ? std::function<bool(const void*)>([i = op.is_set](const void* p) {
+                     return i(static_cast<const B*>(static_cast<const T*>(p)));
+                   })
+                             : nullptr,
+                   op.required},
           Demangle(typeid(T).name()));
     }
     return *this;
@@ -152,16 +175,21 @@ class Fields {
   static FieldOps Ops(std::string name, V C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     using Tr = FieldTraits<V>;
+    std::function<bool(const void*)> is_set;
+    if constexpr (requires(const V& v) { Tr::IsSet(v); })
+      is_set = [member](const void* p) { return Tr::IsSet(static_cast<const T*>(p)->*member); };
     return FieldOps{
         std::move(name),
         [member](void* p, const Json& j, LoadContext& ctx) { return Tr::Read(j, static_cast<T*>(p)->*member, ctx); },
         [member](const void* p, Json& out) { Tr::Write(static_cast<const T*>(p)->*member, out); },
         [member](const void* s, void* d, const CloneMap& m) {
           Tr::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, m);
-        }};
+        },
+        std::move(is_set)};
   }
 
   FieldTable& table_;
+  std::string last_;
 };
 
 // The class whose Describe a type uses: its own, or the one it inherits
@@ -252,6 +280,7 @@ struct FieldTraits<std::string> {
   static bool Read(const Json& j, std::string& v, LoadContext& ctx) { return ReadString(j, v, ctx); }
   static void Write(const std::string& v, Json& out) { WriteString(v, out); }
   static void Copy(const std::string& s, std::string& d, const CloneMap&) { d = s; }
+  static bool IsSet(const std::string& v) { return !v.empty(); }
 };
 
 template <class V>
@@ -337,6 +366,13 @@ struct FieldTraits<std::vector<V>> {
     d.resize(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) FieldTraits<V>::Copy(s[i], d[i], m);
   }
+  // Set: not empty, and no entry unset.
+  static bool IsSet(const std::vector<V>& v) {
+    if constexpr (requires(const V& e) { FieldTraits<V>::IsSet(e); })
+      for (const V& e : v)
+        if (!FieldTraits<V>::IsSet(e)) return false;
+    return !v.empty();
+  }
 };
 
 // Plain data structs that describe their own fields.
@@ -368,6 +404,7 @@ struct FieldTraits<Handle<U>> {
     });
   }
   static void Write(const Handle<U>& v, Json& out) { WriteReference(v.Get(), out); }
+  static bool IsSet(const Handle<U>& v) { return v.Get() != nullptr; }
   static void Copy(const Handle<U>& s, Handle<U>& d, const CloneMap& m) {
     U* target = s.Get();
     if (!target) {

@@ -116,7 +116,7 @@ Resources::Entry* Resources::LoadEntry(std::string_view path, bool scene) {
   ctx.file = file.string();
   Json doc;
   loading_.push_back(key);
-  const bool ok = ctx.Parse(text.str(), doc) && BuildTrees(doc, ctx, scene, entry.roots);
+  const bool ok = ctx.Parse(text.str(), doc) && DropGeneratedBy(doc, ctx) && BuildTrees(doc, ctx, scene, entry.roots);
   loading_.pop_back();
   if (!ok) {
     LogError("broken template " + ctx.error);
@@ -135,7 +135,7 @@ std::unique_ptr<SceneObject> Resources::Parse(const std::string& text, const std
   ctx.file = file;
   Json doc;
   std::vector<std::unique_ptr<SceneObject>> roots;
-  if (ctx.Parse(text, doc) && BuildTrees(doc, ctx, false, roots)) return std::move(roots.front());
+  if (ctx.Parse(text, doc) && DropGeneratedBy(doc, ctx) && BuildTrees(doc, ctx, false, roots)) return std::move(roots.front());
   error = ctx.error;
   return nullptr;
 }
@@ -148,12 +148,12 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
     LoadContext::Scope s(ctx, "objects");
     for (std::size_t i = 0; i < doc["objects"].size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto o = BuildObject(doc["objects"][i], ctx, 1);
+      auto o = BuildObject(doc["objects"][i], ctx, 1, {});
       if (!o) return false;
       out.push_back(std::move(o));
     }
   } else {
-    auto o = BuildObject(doc, ctx, 1);
+    auto o = BuildObject(doc, ctx, 1, {});
     if (!o) return false;
     out.push_back(std::move(o));
   }
@@ -167,6 +167,9 @@ bool Resources::BuildTrees(const Json& doc, LoadContext& ctx, bool scene,
     }
   ctx.deferred.clear();
   ctx.tops.clear();
+  if (ok)
+    for (auto& check : ctx.checks) check();
+  ctx.checks.clear();
   return ok;
 }
 
@@ -181,7 +184,8 @@ int Height(const SceneObject& o) {
 
 }  // namespace
 
-std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx, int depth) {
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContext& ctx, int depth,
+                                                    const std::string& parent) {
   if (depth > kMaxDepth) {
     ctx.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
     return nullptr;
@@ -241,6 +245,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
   o->set_tag(tag);
   o->SetActive(active);
   o->set_layer(layer);
+  const std::string path = parent.empty() ? name : parent + "/" + name;
 
   if (node.contains("components")) {
     LoadContext::Scope s(ctx, "components");
@@ -270,6 +275,10 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
       }
       c->set_enabled(enabled);
       if (!type->fields.Load(type->self(c), cj, ctx, {"type", "enabled"})) return nullptr;
+      ctx.checks.push_back([&ctx, type, c, path] {
+        for (const std::string& field : type->fields.Unset(type->self(c)))
+          LogError(ctx.file + ": " + path + ": " + type->name + "." + field + " is required but unset");
+      });
     }
   }
   if (node.contains("transform")) {
@@ -290,7 +299,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& node, LoadContex
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       LoadContext::Scope si(ctx, std::to_string(i));
-      auto child = BuildObject(list[i], ctx, depth + 1);
+      auto child = BuildObject(list[i], ctx, depth + 1, path);
       if (!child) return nullptr;
       o->AddChildDetached(std::move(child));
     }

@@ -7,11 +7,15 @@
 //    "transform": {"position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1]},
 //    "components": [{"type": "Spinner", "enabled": true, "speed": 90}],
 //    "children": [ ... , {"instance": "Prefabs/Other", "name": "...", "transform": {...}}]}
-// A scene file ("Scenes/name") is {"objects": [tree, ...]}. Objects nest at
+// A scene file ("Scenes/name") is {"objects": [tree, ...]}. A file written
+// by a generator names it in a top-level "generated_by", which loads ignore.
+// Objects nest at
 // most kMaxDepth levels, counting those of the templates they instance: far
 // beyond any real template, and well within the stack the loader recurses on.
 // Number fields must be finite and fit their type: anything else is an error
-// naming the field, never a wrapped or infinite value.
+// naming the field, never a wrapped or infinite value. A required field
+// that a component of the file leaves unset logs one error naming the file,
+// the object path and the field; the template still loads.
 #pragma once
 
 #include <filesystem>
@@ -78,7 +82,8 @@ class Resources {
   };
   Entry* LoadEntry(std::string_view path, bool scene);
   bool BuildTrees(const Json& doc, LoadContext& ctx, bool scene, std::vector<std::unique_ptr<SceneObject>>& out);
-  std::unique_ptr<SceneObject> BuildObject(const Json& node, LoadContext& ctx, int depth);
+  // `parent` is the object path above ("Root/Child"), empty for a top object.
+  std::unique_ptr<SceneObject> BuildObject(const Json& node, LoadContext& ctx, int depth, const std::string& parent);
 
   std::filesystem::path root_;
   std::map<std::string, Entry, std::less<>> cache_;

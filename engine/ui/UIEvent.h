@@ -12,6 +12,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/UIActions.h"
 
 namespace tb {
@@ -36,6 +37,12 @@ class UIEvent {
   }
   void RemoveListener(Id id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+  }
+  // Adds `fn` and files its removal in `subscriptions`; `host` is the object
+  // that holds this event (a button), so the removal is skipped once it is gone.
+  void Subscribe(Subscriptions& subscriptions, Object* host, Callback<Args...> fn) {
+    const Id id = AddListener(std::move(fn));
+    subscriptions.Add(host, [this, id] { RemoveListener(id); });
   }
   // Every listener bound to `owner`.
   void RemoveListeners(const Object* owner) {

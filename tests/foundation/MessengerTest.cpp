@@ -237,3 +237,30 @@ TEST_F(MessengerTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Listens while enabled, through the set the engine drops at OnDisable.
+class EnabledListener : public tb::Component {
+ public:
+  int heard = 0;
+  void Heard() { ++heard; }
+  void OnEnable() override {
+    Messenger<>::Subscribe(whileEnabled(), Messenger<>::Name("E"), this, &EnabledListener::Heard);
+  }
+};
+
+TEST_F(MessengerTest, ASubscribedListenerGoesWithItsOwnersDisableAndDestroyAndComesBackAtEnable) {
+  EnabledListener* l = tb::SceneObject::Create("l")->AddComponent<EnabledListener>();
+  EXPECT_EQ(MessengerInternal::ListenerCount("E"), 1);
+  l->set_enabled(false);
+  EXPECT_EQ(MessengerInternal::ListenerCount("E"), 0);
+  l->set_enabled(true);
+  EXPECT_EQ(MessengerInternal::ListenerCount("E"), 1) << "one listener, not two";
+  Messenger<>::Broadcast("E");
+  EXPECT_EQ(l->heard, 1);
+  tb::DestroyImmediate(l->object());
+  EXPECT_EQ(MessengerInternal::ListenerCount("E"), 0);
+}
+
+}  // namespace

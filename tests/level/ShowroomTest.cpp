@@ -587,7 +587,7 @@ TEST_F(ShowroomTest, AMissingReferenceStopsTheSetUpWithAnError) {
       Spawn({{"name", "Broken"}, {"components", {{{"type", "QZInputHandlerTap"}}, {{"type", "ControllerShowRoom"}}}}});
   ASSERT_NE(o, nullptr);
   Step(3);
-  EXPECT_EQ(log.Count(tb::LogLevel::Error, "_uiMoney is not set"), 1)
+  EXPECT_EQ(log.Count(tb::LogLevel::Error, ": Broken: ControllerShowRoom._uiMoney is required but unset"), 1)
       << (log.Entries().empty() ? "" : log.Entries()[0].text);
   EXPECT_EQ(engine->FindObjectsOfType<QZPfShowroomBlockItem>().size(), 0u);
 }
