@@ -383,8 +383,8 @@ namespace {
 // line as recorded in autoplay-seed7-12-levels.txt beside this file: speed work
 // must not change a frame of the game. When a deliberate game change alters
 // the run, regenerate the file with
-//   toyblocks --seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0 --data <empty folder> \
-//     > tests/app/autoplay-seed7-12-levels.txt
+//   toyblocks --seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0
+//     --data <empty folder> | grep '^level=' > tests/app/autoplay-seed7-12-levels.txt
 // and say in the commit why the lines moved. The clock's start is fixed too:
 // the daily bonuses and the gallery's claim notice go by it.
 TEST_F(AppTest, TheAutomaticPlayersTwelveLevelsMatchTheRecordedLines) {
