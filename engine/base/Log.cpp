@@ -6,8 +6,8 @@ namespace tb {
 namespace {
 
 void WriteToStderr(LogLevel level, std::string_view text) {
-  const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-  std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+  const std::string line = LogLine(level, text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 LogSink& Sink() {
@@ -16,6 +16,21 @@ LogSink& Sink() {
 }
 
 }  // namespace
+
+std::string LogLine(LogLevel level, std::string_view text) {
+  std::string line = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "[info] ";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    line += escaped;
+  }
+  return line;
+}
 
 void Log(LogLevel level, std::string_view text) {
   if (Sink()) Sink()(level, text);

@@ -23,6 +23,10 @@ inline void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
 inline void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
 inline void LogError(std::string_view text) { Log(LogLevel::Error, text); }
 
+// The line the default sink writes to stderr: "[level] text", every control
+// byte of the text as \xNN, since a message may quote a file's bytes.
+std::string LogLine(LogLevel level, std::string_view text);
+
 // Installs a sink and returns the previous one.
 LogSink SetLogSink(LogSink sink);
 

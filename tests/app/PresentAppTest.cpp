@@ -197,6 +197,11 @@ TEST_F(PresentAppTest, AWindowIsPlayedWithTheMouseAndClosesCleanly) {
   VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb (Debian package xvfb) must be installed: tools/install-deps";
   ::setenv("DISPLAY", display.name().c_str(), 1);
+  // The server may take a moment to accept clients under load.
+  Outcome ready;
+  for (int tries = 0; tries < 100 && (ready = Shell("xdotool getdisplaygeometry")).code != 0; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(ready.code, 0) << "the virtual display " << display.name() << " takes no clients: " << ready.output;
   const pid_t game = ::fork();
   if (game == 0) {
     const std::string log = Path("window.log");

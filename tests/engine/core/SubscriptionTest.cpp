@@ -1,5 +1,7 @@
 // A component's subscriptions die with its disable (whileEnabled) and its
 // destroy (both sets); what OnEnable subscribes comes back at re-enable.
+#include <memory>
+
 #include "CoreFixture.h"
 
 namespace tb::testing {
@@ -17,16 +19,17 @@ class Hub : public Component {
 class Listener : public Component {
  public:
   Hub* hub = nullptr;
-  int live = 0;
+  // Shared, so that a test can read it after the component's memory is gone.
+  std::shared_ptr<int> live = std::make_shared<int>(0);
   int taps = 0, exits = 0;
   void Awake() override {
-    ++live;
-    whileAlive().Add([this] { --live; });
+    ++*live;
+    whileAlive().Add([live = live] { --*live; });
     whileAlive().Set(hub, hub->onExit, Callback<>(this, [this] { ++exits; }));
   }
   void OnEnable() override {
-    ++live;
-    whileEnabled().Add([this] { --live; });
+    ++*live;
+    whileEnabled().Add([live = live] { --*live; });
     whileEnabled().Set(hub, hub->onTap, Callback<>(this, [this] { ++taps; }));
   }
 };
@@ -46,24 +49,24 @@ class SubscriptionTest : public CoreTest {
 
 TEST_F(SubscriptionTest, DisableDropsWhatOnEnableSubscribedAndReEnableSubscribesAgain) {
   Listener* l = Make();
-  EXPECT_EQ(l->live, 2);
+  EXPECT_EQ(*l->live, 2);
   EXPECT_EQ(l->whileEnabled().size(), 2u);
   hub->onTap();
   EXPECT_EQ(l->taps, 1);
 
   l->set_enabled(false);
-  EXPECT_EQ(l->live, 1) << "the enabled set went, the alive one stays";
+  EXPECT_EQ(*l->live, 1) << "the enabled set went, the alive one stays";
   EXPECT_TRUE(l->whileEnabled().empty());
   EXPECT_FALSE(hub->onTap.Callable());
   EXPECT_TRUE(hub->onExit.Callable());
 
   l->set_enabled(true);
-  EXPECT_EQ(l->live, 2);
+  EXPECT_EQ(*l->live, 2);
   hub->onTap();
   EXPECT_EQ(l->taps, 2);
 
   l->object()->SetActive(false);  // deactivating the object disables too
-  EXPECT_EQ(l->live, 1);
+  EXPECT_EQ(*l->live, 1);
   EXPECT_FALSE(hub->onTap.Callable());
 }
 
@@ -71,7 +74,7 @@ TEST_F(SubscriptionTest, DestroyDropsBothSets) {
   for (bool whole_object : {false, true}) {
     SCOPED_TRACE(whole_object ? "object destroyed" : "component destroyed");
     Listener* l = Make();
-    int* live = &l->live;  // the memory stays until the frame ends
+    const std::shared_ptr<int> live = l->live;
     Destroy(whole_object ? static_cast<Object*>(l->object()) : l);
     Step();
     EXPECT_EQ(*live, 0);
@@ -94,7 +97,7 @@ TEST_F(SubscriptionTest, ASubscriptionOnAnObjectGoneFirstIsNotTouched) {
   Listener* l = Make();
   DestroyImmediate(hub->object());
   l->set_enabled(false);  // would write into the destroyed hub
-  EXPECT_EQ(l->live, 1);
+  EXPECT_EQ(*l->live, 1);
   DestroyImmediate(l->object());
 }
 
