@@ -16,27 +16,14 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/ShellCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code = -1;
-  std::string output;  // stdout and stderr
-};
-
-// A shell command, its output and its exit code.
-GameRun RunCommand(const std::string& line) {
-  GameRun run;
-  const std::string command = line + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
-}
+using GameRun = testsupport::CommandRun;
+using testsupport::RunCommand;
 
 GameRun RunGame(const std::string& args) { return RunCommand(std::string(TB_APP) + " " + args); }
 

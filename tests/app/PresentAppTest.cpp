@@ -20,26 +20,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ShellCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
+using Outcome = testsupport::CommandRun;
 
-Outcome Shell(const std::string& command) {
-  Outcome run;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
-}
+Outcome Shell(const std::string& command) { return testsupport::RunCommand(command); }
 
 Outcome Game(const std::string& args, const std::string& env = "") {
   return Shell(env + " " + std::string(TB_APP) + " " + args);
