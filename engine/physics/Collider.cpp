@@ -34,9 +34,13 @@ const std::string& Collider::tag() const {
 
 void Collider::OnEnable() {
   has_last_ = false;
+  if (Rigidbody* body = attachedRigidbody()) body->WakeUp();
   Engine::Current().System<PhysicsWorld>().Add(this);
 }
 
-void Collider::OnDisable() { Engine::Current().System<PhysicsWorld>().Remove(this); }
+void Collider::OnDisable() {
+  if (Rigidbody* body = attachedRigidbody()) body->WakeUp();
+  Engine::Current().System<PhysicsWorld>().Remove(this);
+}
 
 }  // namespace tb

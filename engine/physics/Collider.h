@@ -46,6 +46,13 @@ class Collider : public Component {
   friend class Rigidbody;
   Vec3 last_center_{0.0f};  // world centre at the end of the last fixed step
   bool has_last_ = false;   // cleared on enable and teleport: nothing to sweep from
+  // How the last fixed step saw it. A collider that stood unchanged then and
+  // does now keeps its contacts with others that did too, untested.
+  WorldShape last_shape_;
+  Handle<Rigidbody> last_body_;
+  bool last_dynamic_ = false;
+  bool last_trigger_ = false;
+  bool rested_ = false;
 };
 
 // One contact as seen from one side. Pointers are valid for the call only.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/core/Callback.h"
@@ -33,6 +35,15 @@ void MoveBody(Rigidbody* r, const Vec3& delta) {
 
 void Report(const Component* c, const char* hook) { LogCurrentException(c->DebugName() + "." + hook); }
 
+// Bit for bit: a shape equal to last step's gives the same tests.
+bool SameShape(const WorldShape& x, const WorldShape& y) { return std::memcmp(&x, &y, sizeof(WorldShape)) == 0; }
+
+void WakeBodyOf(const Collider* c) {
+  if (Rigidbody* r = c ? c->attachedRigidbody() : nullptr; r && r->IsSleeping()) r->WakeUp();
+}
+
+bool FullWork() { return Engine::Current().config().full_work; }
+
 }  // namespace
 
 std::uint64_t PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
@@ -63,7 +74,11 @@ void PhysicsWorld::Remove(Collider* c) {
       ++it;
     }
   }
-  for (const auto& [key, pair] : ended) Dispatch(key, pair, Event::Exit);
+  for (const auto& [key, pair] : ended) {
+    WakeBodyOf(pair.a.Get());
+    WakeBodyOf(pair.b.Get());
+    Dispatch(key, pair, Event::Exit);
+  }
 }
 
 void PhysicsWorld::Add(Rigidbody* r) { bodies_.emplace_back(r); }
@@ -82,19 +97,36 @@ void PhysicsWorld::FixedStep() {
   Integrate(dt);
   Gather(dt);
   Detect();
+  WakeTouched();
   Resolve();
   Remember();
+  Settle(dt);
   Raise();
 }
 
 void PhysicsWorld::Integrate(float dt) {
+  const bool gravity_changed = gravity != last_gravity_;
+  last_gravity_ = gravity;
+  int slot = 0;
   for (const Handle<Rigidbody>& h : bodies_) {
     Rigidbody* r = h.Get();
     if (!r) continue;
+    r->slot_ = slot++;
     r->toi_ = 1;
     if (r->isKinematic) {
       r->ClearPending();
+      r->WakeUp();
       continue;
+    }
+    if (r->sleeping_) {
+      // Forces and pose calls wake a body themselves; fields written
+      // directly are caught here. Velocities were zeroed when it fell asleep.
+      if (gravity_changed || r->velocity != Vec3(0.0f) || r->angularVelocity != Vec3(0.0f) ||
+          r->useGravity != r->rest_gravity_ || r->constraints != r->rest_constraints_ ||
+          r->transform()->localToWorldMatrix() != r->rest_pose_)
+        r->WakeUp();
+      else
+        continue;
     }
     Vec3 v = r->velocity + r->accel_ * dt + r->dv_;
     if (r->useGravity) v += gravity * dt;
@@ -159,12 +191,22 @@ void PhysicsWorld::Gather(float dt) {
     e.shape.Extent(e.lo, e.hi);
     e.lo = glm::min(e.lo, e.lo - e.motion) - Vec3(kContactSlop);
     e.hi = glm::max(e.hi, e.hi - e.motion) + Vec3(kContactSlop);
+    e.rest = c->has_last_ && c->last_body_.Get() == e.body && c->last_dynamic_ == e.dynamic &&
+             c->last_trigger_ == c->isTrigger && SameShape(e.shape, c->last_shape_);
+    // A collider of a sleeping body moved, resized or changed hands.
+    if (e.dynamic && e.body->sleeping_ && !e.rest) e.body->WakeUp();
     entries_.push_back(e);
+  }
+  const bool full = FullWork();
+  for (Entry& e : entries_) {
+    e.rest = e.rest && (!e.dynamic || e.body->sleeping_);
+    e.reuse = e.rest && e.collider->rested_ && !full;
   }
 }
 
 void PhysicsWorld::Detect() {
   touches_.clear();
+  tested_ = 0;
   const int n = static_cast<int>(entries_.size());
   order_.resize(n);
   for (int i = 0; i < n; ++i) order_[i] = i;
@@ -176,7 +218,10 @@ void PhysicsWorld::Detect() {
       if (ej.lo.x > ei.hi.x) break;
       if (ei.body == ej.body) continue;  // one body, or both static
       if (ej.lo.y > ei.hi.y || ei.lo.y > ej.hi.y || ej.lo.z > ei.hi.z || ei.lo.z > ej.hi.z) continue;
-      Narrow(order_[a], order_[b]);
+      if (ei.reuse && ej.reuse)
+        Keep(order_[a], order_[b]);
+      else
+        Narrow(order_[a], order_[b]);
     }
   }
 }
@@ -186,6 +231,7 @@ void PhysicsWorld::Narrow(int i, int j) {
   const Entry& ej = entries_[j];
   const bool trigger = ei.collider->isTrigger || ej.collider->isTrigger;
   if (!trigger && !ei.dynamic && !ej.dynamic) return;
+  ++tested_;
 
   auto touching = [&](float t, Contact& c) {
     if (t == 1) return Overlap(ei.shape, ej.shape, kContactSlop, c);
@@ -224,6 +270,43 @@ void PhysicsWorld::Narrow(int i, int j) {
   touches_.push_back({i, j, trigger, toi, c});
 }
 
+// Both stood unchanged through the last step and this one: last step's test
+// of the same shapes still holds.
+void PhysicsWorld::Keep(int i, int j) {
+  Collider* ci = entries_[i].collider;
+  Collider* cj = entries_[j].collider;
+  auto it = active_.find(KeyOf(ci, cj));
+  if (it == active_.end()) return;
+  const Pair& p = it->second;
+  if (p.trigger != (ci->isTrigger || cj->isTrigger)) return;
+  Contact c;
+  c.point = p.point;
+  c.normal = p.a.Get() == ci ? p.normal : -p.normal;
+  touches_.push_back({i, j, p.trigger, 1, c});
+}
+
+// A solid touch with anything that moved or changed wakes a sleeping body,
+// and through it the sleeping bodies it touches.
+void PhysicsWorld::WakeTouched() {
+  auto asleep = [](const Entry& e) { return e.dynamic && e.body->sleeping_; };
+  auto moving = [](const Entry& e) { return !e.rest || (e.dynamic && !e.body->sleeping_); };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Touch& t : touches_) {
+      if (t.trigger) continue;
+      const Entry& ei = entries_[t.i];
+      const Entry& ej = entries_[t.j];
+      if (asleep(ei) && moving(ej)) {
+        ei.body->WakeUp();
+        changed = true;
+      } else if (asleep(ej) && moving(ei)) {
+        ej.body->WakeUp();
+        changed = true;
+      }
+    }
+  }
+}
+
 void PhysicsWorld::Resolve() {
   bool any = false;
   for (const Touch& t : touches_) {
@@ -237,7 +320,7 @@ void PhysicsWorld::Resolve() {
   // Back to the earliest impact first, so a fast body stops at the near face.
   for (const Handle<Rigidbody>& h : bodies_) {
     Rigidbody* r = h.Get();
-    if (!r || r->isKinematic || r->toi_ >= 1 || !r->has_last_) continue;
+    if (!r || r->isKinematic || r->sleeping_ || r->toi_ >= 1 || !r->has_last_) continue;
     const Vec3 p = r->position();
     r->transform()->set_position(r->last_position_ + (p - r->last_position_) * r->toi_);
   }
@@ -247,6 +330,8 @@ void PhysicsWorld::Resolve() {
       if (t.trigger) continue;
       const Entry& ei = entries_[t.i];
       const Entry& ej = entries_[t.j];
+      // Only untested pairs reach here with a sleeping side: nothing to push.
+      if ((ei.dynamic && ei.body->sleeping_) || (ej.dynamic && ej.body->sleeping_)) continue;
       const float wi = ei.dynamic ? ei.body->InverseMass() : 0.0f;
       const float wj = ej.dynamic ? ej.body->InverseMass() : 0.0f;
       if (wi + wj <= 0) continue;
@@ -276,15 +361,59 @@ void PhysicsWorld::Resolve() {
 
 void PhysicsWorld::Remember() {
   for (Entry& e : entries_) {
-    if (e.dynamic) e.shape = e.collider->worldShape();  // resolution may have moved it
-    e.collider->last_center_ = e.shape.center;
-    e.collider->has_last_ = true;
+    const bool still = !e.dynamic || e.body->sleeping_;
+    if (!still) e.shape = e.collider->worldShape();  // resolution may have moved it
+    Collider* c = e.collider;
+    c->last_center_ = e.shape.center;
+    c->has_last_ = true;
+    c->last_shape_ = e.shape;
+    c->last_body_ = e.body;
+    c->last_dynamic_ = e.dynamic;
+    c->last_trigger_ = c->isTrigger;
+    c->rested_ = e.rest && still;
   }
   for (const Handle<Rigidbody>& h : bodies_)
     if (Rigidbody* r = h.Get()) {
       r->last_position_ = r->position();
       r->has_last_ = true;
     }
+}
+
+// Islands of dynamic bodies in solid contact fall asleep together, once the
+// stillest-to-be of them has been still for the time to sleep.
+void PhysicsWorld::Settle(float dt) {
+  int slots = 0;
+  for (const Handle<Rigidbody>& h : bodies_)
+    if (h.Get()) ++slots;
+  island_.resize(slots);
+  for (int k = 0; k < slots; ++k) island_[k] = k;
+  auto root = [this](int k) {
+    while (island_[k] != k) k = island_[k] = island_[island_[k]];
+    return k;
+  };
+  for (const Touch& t : touches_) {
+    const Entry& ei = entries_[t.i];
+    const Entry& ej = entries_[t.j];
+    if (t.trigger || !ei.dynamic || !ej.dynamic || ei.body->sleeping_ || ej.body->sleeping_) continue;
+    island_[root(ei.body->slot_)] = root(ej.body->slot_);
+  }
+  island_still_.assign(slots, std::numeric_limits<float>::infinity());
+  constexpr float kSpeed2 = Rigidbody::kSleepSpeed * Rigidbody::kSleepSpeed;
+  constexpr float kSpin2 = Rigidbody::kSleepSpin * Rigidbody::kSleepSpin;
+  for (const Handle<Rigidbody>& h : bodies_) {
+    Rigidbody* r = h.Get();
+    if (!r || r->isKinematic || r->sleeping_) continue;
+    const bool still =
+        glm::dot(r->velocity, r->velocity) < kSpeed2 && glm::dot(r->angularVelocity, r->angularVelocity) < kSpin2;
+    r->still_ = still ? r->still_ + dt : 0.0f;
+    float& least = island_still_[root(r->slot_)];
+    least = std::min(least, r->still_);
+  }
+  if (FullWork()) return;
+  for (const Handle<Rigidbody>& h : bodies_) {
+    Rigidbody* r = h.Get();
+    if (r && !r->isKinematic && !r->sleeping_ && island_still_[root(r->slot_)] >= Rigidbody::kTimeToSleep) r->Sleep();
+  }
 }
 
 // ---- Events ----
@@ -323,7 +452,10 @@ void PhysicsWorld::Raise() {
     }
   }
   for (const auto& [key, pair] : ended) {
-    if (active_.erase(key)) Dispatch(key, pair, Event::Exit);
+    if (!active_.erase(key)) continue;
+    WakeBodyOf(pair.a.Get());
+    WakeBodyOf(pair.b.Get());
+    Dispatch(key, pair, Event::Exit);
   }
   for (const auto& [key, pair] : now) {
     if (active_.contains(key)) continue;

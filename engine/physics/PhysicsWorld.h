@@ -26,6 +26,14 @@
 // sits on another object, of that object too, disabled components included;
 // inactive objects get nothing. Each pair raises one enter and then one exit;
 // disabling or destroying a collider raises its exits at once.
+//
+// Work in proportion to what moved: sleeping bodies (see Rigidbody) are not
+// integrated, and a pair of colliders that both stood unchanged through the
+// last step and this one (same shape, body and kind; static, unmoved
+// kinematic or asleep) keeps last step's result untested. Bodies sleep by
+// islands: a group of dynamic bodies in solid contact sleeps only when all of
+// them have been still long enough. EngineConfig::full_work tests every pair
+// and puts nothing to sleep by itself.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +69,8 @@ class PhysicsWorld : public EngineSystem {
   // Pairs whose enter has been raised and whose exit has not.
   std::size_t contactCount() const { return active_.size(); }
   bool IsTouching(const Collider& a, const Collider& b) const { return active_.contains(KeyOf(&a, &b)); }
+  // Pairs put through the exact shape tests in the last step.
+  std::size_t testedPairs() const { return tested_; }
 
   // Called by the components as they are enabled and disabled.
   void Add(Collider* c);
@@ -77,6 +87,8 @@ class PhysicsWorld : public EngineSystem {
     Vec3 motion;    // of the shape since the last step
     Vec3 velocity;  // of the body, a kinematic one from its move
     Vec3 lo, hi;    // swept bounds, with the slop
+    bool rest;      // unchanged since the last step and not an awake dynamic body
+    bool reuse;     // rest now and in the last step: its pairs keep their result
   };
   struct Touch {
     int i, j;
@@ -99,8 +111,11 @@ class PhysicsWorld : public EngineSystem {
   Rigidbody* BodyOf(const Collider* c) const;
   void Detect();
   void Narrow(int i, int j);
+  void Keep(int i, int j);
+  void WakeTouched();
   void Resolve();
   void Remember();
+  void Settle(float dt);
   void Raise();
   void Dispatch(std::uint64_t key, const Pair& pair, Event event);
   void Send(SceneObject* target, Collider& self, Collider& other, const Collision& record, bool trigger, Event event,
@@ -113,6 +128,10 @@ class PhysicsWorld : public EngineSystem {
   std::vector<int> order_;
   std::vector<std::pair<const SceneObject*, Rigidbody*>> body_of_;  // sorted by object
   std::vector<Touch> touches_;
+  std::vector<int> island_;  // union-find over body slots
+  std::vector<float> island_still_;
+  Vec3 last_gravity_{0.0f, -9.81f, 0.0f};
+  std::size_t tested_ = 0;
 };
 
 }  // namespace tb

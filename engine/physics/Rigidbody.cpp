@@ -20,6 +20,7 @@ void Rigidbody::ClearPending() { accel_ = dv_ = alpha_ = dw_ = Vec3(0.0f); }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (isKinematic) return;
+  WakeUp();
   switch (mode) {
     case ForceMode::Force:
       accel_ += force * InverseMass();
@@ -38,6 +39,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   if (isKinematic) return;
+  WakeUp();
   const Vec3 inverse = 1.0f / EffectiveInertia();
   switch (mode) {
     case ForceMode::Force:
@@ -72,13 +74,33 @@ Vec3 Rigidbody::position() const { return transform()->position(); }
 Quat Rigidbody::rotation() const { return transform()->rotation(); }
 
 void Rigidbody::set_position(const Vec3& p) {
+  WakeUp();
   transform()->set_position(p);
   has_last_ = false;
   for (Collider* c : object()->GetComponentsInChildren<Collider>())
     if (c->attachedRigidbody() == this) c->has_last_ = false;
 }
 
-void Rigidbody::set_rotation(const Quat& q) { transform()->set_rotation(q); }
+void Rigidbody::set_rotation(const Quat& q) {
+  WakeUp();
+  transform()->set_rotation(q);
+}
+
+void Rigidbody::Sleep() {
+  if (isKinematic) return;
+  velocity = angularVelocity = Vec3(0.0f);
+  ClearPending();
+  sleeping_ = true;
+  still_ = kTimeToSleep;
+  rest_pose_ = transform()->localToWorldMatrix();
+  rest_gravity_ = useGravity;
+  rest_constraints_ = constraints;
+}
+
+void Rigidbody::WakeUp() {
+  sleeping_ = false;
+  still_ = 0;
+}
 
 Vec3 Rigidbody::EffectiveInertia() const {
   const float m = std::max(mass, kMinMass);
@@ -101,11 +123,13 @@ Vec3 Rigidbody::EffectiveInertia() const {
 
 void Rigidbody::OnEnable() {
   has_last_ = false;
+  WakeUp();
   Engine::Current().System<PhysicsWorld>().Add(this);
 }
 
 void Rigidbody::OnDisable() {
   ClearPending();
+  WakeUp();
   Engine::Current().System<PhysicsWorld>().Remove(this);
 }
 

@@ -4,6 +4,16 @@
 // Force gives dv = F*dt/m, Acceleration dv = F*dt, Impulse dv = F/m,
 // VelocityChange dv = F. A kinematic body ignores forces and gravity; it moves
 // only where its transform is put, and the world sweeps that move.
+//
+// Sleeping: a dynamic body whose speed stays below kSleepSpeed and whose spin
+// stays below kSleepSpin for kTimeToSleep, together with every dynamic body
+// it touches, falls asleep: its velocities are zeroed and the world neither
+// integrates it nor tests it against sleeping, static or unmoved kinematic
+// colliders (their contacts stay as they were). It wakes on a solid contact
+// with anything that moved or changed, on losing a contact, on a force or
+// torque, on a velocity, pose (also through a parent), gravity, constraint or
+// useGravity change, on a collider of its own enabled, disabled or resized, on
+// being enabled, and on WakeUp(). A kinematic body never sleeps.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,8 +41,11 @@ struct RigidbodyConstraints {
 
 class Rigidbody : public Component {
  public:
-  float mass = 1;  // values at or below zero act as a tiny mass
-  float drag = 0;  // per second: v *= max(0, 1 - drag * dt)
+  static constexpr float kSleepSpeed = 0.01f;  // world units per second
+  static constexpr float kSleepSpin = 0.035f;  // radians per second (2 degrees)
+  static constexpr float kTimeToSleep = 0.5f;  // seconds below both
+  float mass = 1;                              // values at or below zero act as a tiny mass
+  float drag = 0;                              // per second: v *= max(0, 1 - drag * dt)
   float angularDrag = 0.05f;
   bool useGravity = true;
   bool isKinematic = false;
@@ -59,6 +72,11 @@ class Rigidbody : public Component {
   void set_rotation(const Quat& q);
   Vec3 EffectiveInertia() const;
 
+  bool IsSleeping() const { return sleeping_; }
+  // Puts a dynamic body to sleep now: velocities and pending forces zeroed.
+  void Sleep();
+  void WakeUp();
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -83,6 +101,13 @@ class Rigidbody : public Component {
   Vec3 last_position_{0.0f};     // at the end of the last fixed step
   bool has_last_ = false;
   float toi_ = 1;  // earliest solid impact in the current step
+  bool sleeping_ = false;
+  float still_ = 0;  // seconds below the sleep speeds
+  // What a sleeping body was put to sleep with; any change wakes it.
+  Mat4 rest_pose_{1.0f};
+  bool rest_gravity_ = true;
+  int rest_constraints_ = 0;
+  int slot_ = 0;  // index among the world's bodies in the current step
 };
 
 }  // namespace tb
