@@ -2,7 +2,8 @@
 // system's ray casts on frames without a press, release or drag) changes
 // nothing: the automatic player's first level, played once as usual and once
 // with every frame doing the full work, gives the same level line, the same
-// screen and the same scene, field for field, at every checkpoint. Each run
+// screen and the same scene, field for field, at every checkpoint. Pieces of
+// the figures fall asleep in the usual run and never in the full one. Each run
 // has a process of its own (a fork), as the game does: handle numbers, which
 // order contact events, carry over from one engine to the next in a process.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/Json.h"
 #include "foundation/GameState.h"
 #include "level/AutoPlayer.h"
@@ -30,7 +32,15 @@ namespace {
 struct Session {
   std::vector<std::string> checkpoints;  // screen and scene every kCheckEvery frames, and at the end
   std::string lines;
+  int asleep = 0;  // bodies found asleep, counted once a second
 };
+
+int Asleep(tb::Engine& engine) {
+  int n = 0;
+  for (const auto& root : engine.roots())
+    for (const tb::Rigidbody* r : root->GetComponentsInChildren<tb::Rigidbody>()) n += r->IsSleeping();
+  return n;
+}
 
 constexpr int kCheckEvery = 600;
 
@@ -59,6 +69,7 @@ Session Play(bool fullWork) {
   for (int frame = 1; frame <= 60 * 600 && !player.done(); ++frame) {
     player.Frame(engine);
     engine.Step(1.0 / 60);
+    if (frame % 60 == 0) session.asleep += Asleep(engine);
     if (frame % kCheckEvery == 0) session.checkpoints.push_back(Scene(engine));
   }
   session.checkpoints.push_back(Scene(engine));
@@ -76,6 +87,7 @@ Session PlayApart(bool fullWork) {
     tb::Json j;
     j["lines"] = s.lines;
     j["checkpoints"] = s.checkpoints;
+    j["asleep"] = s.asleep;
     std::ofstream(file, std::ios::binary) << j.dump();
     std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
   }
@@ -90,6 +102,7 @@ Session PlayApart(bool fullWork) {
   if (!j.is_object()) return s;
   s.lines = j["lines"].get<std::string>();
   s.checkpoints = j["checkpoints"].get<std::vector<std::string>>();
+  s.asleep = j["asleep"].get<int>();
   return s;
 }
 
@@ -97,6 +110,8 @@ TEST(FullWork, SkippedWorkChangesNothingInAPlayedLevel) {
   const Session skipped = PlayApart(false);
   const Session full = PlayApart(true);
   ASSERT_FALSE(skipped.lines.empty());
+  EXPECT_GT(skipped.asleep, 0) << "no body slept: the run does not prove sleeping changes nothing";
+  EXPECT_EQ(full.asleep, 0);
   EXPECT_EQ(skipped.lines, full.lines);
   ASSERT_EQ(skipped.checkpoints.size(), full.checkpoints.size());
   for (std::size_t i = 0; i < skipped.checkpoints.size(); ++i) {

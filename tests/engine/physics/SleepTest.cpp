@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/storage/Json.h"
 
 namespace tb::testing {
 namespace {
@@ -265,8 +266,8 @@ TEST_F(SleepTest, UnmovedKinematicAndStaticCollidersAreNotTestedAgain) {
 }
 
 // A scripted session of resting, sleeping, woken and falling bodies gives the
-// same poses and contacts, step for step, as the same session with every pair
-// tested and nothing put to sleep.
+// same poses and contacts, step for step, and the same scene at the end, as
+// the same session with every pair tested and nothing put to sleep.
 struct Played {
   std::vector<std::string> steps;  // poses and contacts after each step
   int asleep = 0;                  // body steps spent asleep
@@ -329,6 +330,7 @@ Played Session(bool fullWork) {
     for (const std::string& e : events) line += " " + e;
     seen.steps.push_back(line);
   }
+  for (const auto& root : engine.roots()) seen.steps.push_back(root->Dump().dump(1));  // the scene at the end
   return seen;
 }
 
