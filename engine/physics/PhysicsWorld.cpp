@@ -36,6 +36,7 @@ void MoveBody(Rigidbody* r, const Vec3& delta) {
 void Report(const Component* c, const char* hook) { LogCurrentException(c->DebugName() + "." + hook); }
 
 // Bit for bit: a shape equal to last step's gives the same tests.
+static_assert(sizeof(WorldShape) == sizeof(WorldShape::Kind) + 22 * sizeof(float), "no padding to compare");
 bool SameShape(const WorldShape& x, const WorldShape& y) { return std::memcmp(&x, &y, sizeof(WorldShape)) == 0; }
 
 void WakeBodyOf(const Collider* c) {
