@@ -92,8 +92,8 @@ struct EngineConfig {
   std::optional<Ticks> clock_start = std::nullopt;
   // Does every frame the work that is otherwise skipped while nothing it
   // depends on changed (the event system's ray cast without a press, release
-  // or drag; the start pass with nothing newly enabled): a check that the
-  // skipping changes nothing.
+  // or drag; the start pass with nothing newly enabled; a canvas's refresh
+  // with nothing it reads changed): a check that the skipping changes nothing.
   bool full_work = false;
 };
 
