@@ -8,6 +8,7 @@
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "blocks/QZPfBlockPiece.h"
 #include "blocks/QZPfMergeBoard.h"
+#include "engine/core/InstanceList.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
@@ -108,6 +109,17 @@ std::optional<tb::Vec3> VisiblePoint(const tb::Camera& camera, const QZBlockPart
   return std::nullopt;
 }
 
+// The copies' installer in the level, as a walk of the level's active objects
+// finds it first; from the enrolled ones, so that a frame walks no tree
+// (a full-work run walks, to show the two agree).
+QZInstallByDragAndDrop* InstallerIn(const tb::Engine& engine, const QZLevelMapBase& level) {
+  const tb::SceneObject* root = level.object();
+  if (engine.config().full_work) return root->GetComponentInChildren<QZInstallByDragAndDrop>();
+  for (QZInstallByDragAndDrop* installer : tb::InstanceList<QZInstallByDragAndDrop>::InScene(engine))
+    if (installer->transform()->IsChildOf(*root->transform())) return installer;
+  return nullptr;
+}
+
 // Taps the claim of the first popup of the kind that shows one; false when none does.
 template <class Popup>
 bool TapClaim(tb::Engine& engine) {
@@ -197,7 +209,7 @@ void AutoPlayer::Frame(tb::Engine& engine) {
     if (done()) return;
   }
   if (_reported && now >= _nextAction && Press(engine, HudAction::NextLevel)) _nextAction = now + _options.actionPause;
-  _CountProgress(now);
+  _CountProgress(engine, now);
   if (now - _lastProgress >= _options.stuckSeconds) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.0f", _options.stuckSeconds);
@@ -275,7 +287,7 @@ void AutoPlayer::_VisitShowroom(tb::Engine& engine, const ControllerShowRoom& sh
 }
 
 void AutoPlayer::_EndLevel(tb::Engine& engine) {
-  _CountProgress(engine.time().unscaled_time);
+  _CountProgress(engine, engine.time().unscaled_time);
   _current.seconds = engine.time().time - _startTime;
   _current.frames = engine.time().frame - _startFrame;
   if (ArchiveManager* archive = Archive()) _current.money = archive->Items().Money();
@@ -290,7 +302,7 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
 
 // Progress is what moves a level towards its end: a piece bought, a merge,
 // a copy installed, a part revealed.
-void AutoPlayer::_CountProgress(double now) {
+void AutoPlayer::_CountProgress(const tb::Engine& engine, double now) {
   ArchiveManager* archive = Archive();
   if (!archive || !_level) return;
   auto grew = [](int value, int& last) {
@@ -303,7 +315,7 @@ void AutoPlayer::_CountProgress(double now) {
   _current.pieces += pieces;
   _current.parts += parts;
   int copies = 0;
-  if (QZInstallByDragAndDrop* installer = _level->object()->GetComponentInChildren<QZInstallByDragAndDrop>())
+  if (QZInstallByDragAndDrop* installer = InstallerIn(engine, *_level))
     copies = static_cast<int>(installer->GetDragObject().size());
   const bool installed = copies < _lastCopies;
   _lastCopies = copies;
@@ -324,7 +336,7 @@ void AutoPlayer::_Think(tb::Engine& engine, QZLevelMapBase& level, double now) {
   _pendingMergeSpot = -1;  // a merge shows within the frames of its drag, or never
   QZPfEnvironmentBase* field = _field.Get();
   if (!field || !field->BlockBuilder() || !field->MergeBoard()) return _Wait("a level with a figure and a board");
-  QZInstallByDragAndDrop* installer = level.object()->GetComponentInChildren<QZInstallByDragAndDrop>();
+  QZInstallByDragAndDrop* installer = InstallerIn(engine, level);
   if (installer && installer->GetDragAndDropMode()) return _InstallCopy(engine, *installer, now);
   _copiesSeen = -1;
   _PlayBoard(engine, *field, now);

@@ -14,6 +14,7 @@
 #include "blocks/QZBlockPartBase.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceList.h"
 #include "level/PointerFrame.h"
 
 class QZInstallByDragAndDrop : public tb::Component {
@@ -28,6 +29,8 @@ class QZInstallByDragAndDrop : public tb::Component {
   // A held copy was released (with or without a known place).
   tb::Callback<> OnDragEnd;
 
+  // Enrolled, so that the automatic player finds the level's installer every frame without a walk of the level.
+  QZInstallByDragAndDrop() { tb::InstanceList<QZInstallByDragAndDrop>::Enrol(this); }
   void Awake() override;
   void Update() override;
   // A copy held when the app pauses is released where it is.

@@ -92,9 +92,9 @@ struct EngineConfig {
   std::optional<Ticks> clock_start = std::nullopt;
   // Does every frame the work that is otherwise skipped while nothing it
   // depends on changed (the event system's ray cast without a press, release
-  // or drag; the start pass with nothing newly enabled; the physics tests of
-  // pairs that did not move, and bodies falling asleep): a check that the
-  // skipping changes nothing.
+  // or drag; the start pass with nothing newly enabled; a canvas's refresh
+  // with nothing it reads changed; the physics tests of pairs that did not
+  // move, and bodies falling asleep): a check that the skipping changes nothing.
   bool full_work = false;
 };
 

@@ -80,6 +80,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::InvalidateTransforms() {
   if (transform_->dirty_) return;  // a dirty node's subtree is already dirty
   transform_->dirty_ = true;
+  ++transform_->changes_;
   for (const auto& c : children_) c->InvalidateTransforms();
 }
 

@@ -118,6 +118,7 @@ class SceneObject : public Object {
  private:
   friend class Engine;
   friend class Resources;
+  friend class Scheduler;
   friend class Transform;
 
   SceneObject();
@@ -142,6 +143,7 @@ class SceneObject : public Object {
   bool dying_ = false;  // inside its destroy walk
   bool survives_load_ = false;
   std::uint32_t deactivations_ = 0;
+  std::uint32_t routines_ = 0;  // live routines hosted by its components
   Transform* transform_ = nullptr;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
 
+#include <unordered_map>
+
 #include "engine/base/Log.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
@@ -87,6 +89,8 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
   s->h.promise().state = s;
   s->host = &host;
   s->host_object = object;
+  s->host_handle = object;
+  ++object->routines_;
   s->host_name = object->name() + "/" + host.componentType().name;
   RoutineHandle handle(s->index, s->generation);
   Resume(s);
@@ -126,6 +130,8 @@ void Scheduler::End(RoutineState* s, bool completed) {
   if (++s->generation == 0) s->generation = 1;
   free_.push_back(s->index);
   --live_;
+  if (SceneObject* o = s->host_handle.Get()) --o->routines_;
+  s->host_handle = {};
   for (RoutineState* w : waiters) {
     w->awaiting = nullptr;
     if (completed)
@@ -136,21 +142,29 @@ void Scheduler::End(RoutineState* s, bool completed) {
 }
 
 void Scheduler::Validate(std::vector<std::string>& problems) const {
+  std::unordered_map<const SceneObject*, std::uint32_t> hosted;
   for (std::size_t i = 1; i < slots_.size(); ++i) {
     const RoutineState* s = slots_[i].get();
-    if (!s->in_use || s->ending) continue;
+    if (!s->in_use) continue;
+    if (const SceneObject* o = s->host_handle.Get()) ++hosted[o];
+    if (s->ending) continue;
     const Component* host = s->host.Get();
     if (!host || host->object() != s->host_object || !host->object()->activeInHierarchy())
       problems.push_back("a routine on " + s->host_name + " runs on a dead or inactive host");
   }
+  for (const auto& [object, count] : hosted)
+    if (object->routines_ != count)
+      problems.push_back(object->name() + " counts " + std::to_string(object->routines_) + " routines, " +
+                         std::to_string(count) + " live");
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
   if (RoutineState* s = Get(handle)) End(s, false);
 }
 
+// Only objects that host a routine are looked for among the slots.
 void Scheduler::StopAll(const Component* host) {
-  if (live_ == 0) return;
+  if (live_ == 0 || !host || !host->object() || host->object()->routines_ == 0) return;
   for (std::size_t i = 1; i < slots_.size(); ++i) {
     RoutineState* s = slots_[i].get();
     if (s->in_use && !s->ending && s->host.Get() == host) End(s, false);
@@ -158,7 +172,7 @@ void Scheduler::StopAll(const Component* host) {
 }
 
 void Scheduler::StopAllOn(const SceneObject* object) {
-  if (live_ == 0) return;
+  if (live_ == 0 || !object || object->routines_ == 0) return;
   for (std::size_t i = 1; i < slots_.size(); ++i) {
     RoutineState* s = slots_[i].get();
     if (s->in_use && !s->ending && s->host_object == object) End(s, false);
@@ -205,9 +219,23 @@ bool Scheduler::Ready(const RoutineState& s) const {
   }
 }
 
+// Each phase takes its queue and leaves an empty one with the spare's
+// capacity for the routines that suspend meanwhile.
+std::vector<RoutineHandle> Scheduler::TakeQueue(std::vector<RoutineHandle>& queue) {
+  std::vector<RoutineHandle> taken = std::move(queue);
+  queue = std::move(spare_);
+  queue.clear();
+  return taken;
+}
+
+void Scheduler::KeepSpare(std::vector<RoutineHandle>&& queue) {
+  spare_ = std::move(queue);
+  spare_.clear();
+}
+
 void Scheduler::RunTimed() {
-  std::vector<RoutineHandle> queue;
-  queue.swap(timed_);
+  if (timed_.empty()) return;
+  std::vector<RoutineHandle> queue = TakeQueue(timed_);
   for (RoutineHandle rh : queue) {
     RoutineState* s = Get(rh);
     if (!s) continue;
@@ -217,13 +245,15 @@ void Scheduler::RunTimed() {
     }
     Resume(s);
   }
+  KeepSpare(std::move(queue));
 }
 
 void Scheduler::RunEndOfFrame() {
-  std::vector<RoutineHandle> queue;
-  queue.swap(end_of_frame_);
+  if (end_of_frame_.empty()) return;
+  std::vector<RoutineHandle> queue = TakeQueue(end_of_frame_);
   for (RoutineHandle rh : queue)
     if (RoutineState* s = Get(rh)) Resume(s);
+  KeepSpare(std::move(queue));
 }
 
 }  // namespace tb

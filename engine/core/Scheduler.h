@@ -18,6 +18,7 @@ struct RoutineState {
   Routine::Handle h;
   Handle<Component> host;
   const SceneObject* host_object = nullptr;
+  Handle<SceneObject> host_handle;  // the same object, for its count of routines
   std::string host_name;
   std::uint32_t index = 0;
   std::uint32_t generation = 1;
@@ -67,11 +68,14 @@ class Scheduler {
   void Resume(RoutineState* s);
   void End(RoutineState* s, bool completed);
   bool Ready(const RoutineState& s) const;
+  std::vector<RoutineHandle> TakeQueue(std::vector<RoutineHandle>& queue);
+  void KeepSpare(std::vector<RoutineHandle>&& queue);
 
   const TimeState& time_;
   std::vector<std::unique_ptr<RoutineState>> slots_{};
   std::vector<std::uint32_t> free_;
   std::vector<RoutineHandle> timed_, end_of_frame_;
+  std::vector<RoutineHandle> spare_;  // a phase's queue, kept for its capacity
   std::size_t live_ = 0;
 };
 

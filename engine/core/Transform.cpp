@@ -26,10 +26,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Invalidate() {
-  if (object())
+  if (object()) {
     object()->InvalidateTransforms();
-  else
+  } else if (!dirty_) {
     dirty_ = true;
+    ++changes_;
+  }
 }
 
 void Transform::set_localPosition(const Vec3& p) {

@@ -3,6 +3,8 @@
 // for the whole subtree on change). Every scene object has exactly one.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Euler.h"
 
@@ -41,6 +43,10 @@ class Transform : public Component {
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
   const Mat4& localToWorldMatrix() const;
+  // Moves on each time the world pose goes stale (a change of this pose, a
+  // parent's, a re-parenting) after localToWorldMatrix() was last read: a
+  // reader that reads the matrix sees any later change as a new count.
+  std::uint64_t changeCount() const { return changes_; }
   Mat4 worldToLocalMatrix() const;
   Vec3 TransformPoint(const Vec3& p) const;
   Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -85,6 +91,7 @@ class Transform : public Component {
 
   mutable Mat4 world_{1};
   mutable bool dirty_ = true;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace tb

@@ -7,6 +7,7 @@ namespace tb {
 TweenSystem::TweenSystem() : rng_(Engine::Current().seed()) {}
 
 void TweenSystem::Tweens() {
+  if (running_.empty()) return;
   const TimeState& time = Engine::Current().time();
   // Index loop up to the current size: callbacks may add tweens, which wait
   // for the next frame, and may null entries out (adopted by a sequence).

@@ -14,7 +14,16 @@ namespace tb {
 
 REGISTER_COMPONENT(Canvas);
 
-Canvas::Canvas() { InstanceList<Canvas>::Enrol(this); }
+Canvas::Canvas() {
+  MarkAllStale();
+  InstanceList<Canvas>::Enrol(this);
+}
+
+void Canvas::OnDestroy() { MarkAllStale(); }
+
+void Canvas::MarkAllStale() {
+  for (Canvas* c : InstanceList<Canvas>::Live()) c->stale_ = true;
+}
 
 void Canvas::Describe(Fields<Canvas>& f) {
   f.Add("renderMode", &Canvas::renderMode)
@@ -41,6 +50,10 @@ Canvas* Canvas::rootCanvas() {
 
 float Canvas::scaleFactor() const {
   if (const Canvas* p = ParentCanvas(*this)) return p->scaleFactor();
+  return RootScale();
+}
+
+float Canvas::RootScale() const {
   if (renderMode == RenderMode::WorldSpace || !Engine::HasCurrent()) return 1;
   const CanvasScaler* s = object() ? object()->GetComponent<CanvasScaler>() : nullptr;
   const Engine& e = Engine::Current();
@@ -91,9 +104,28 @@ Mat4 Canvas::WorldMatrix() const {
   return glm::scale(m, Vec3(unit));
 }
 
+void Canvas::Update() {
+  const auto* rt = ComponentCasts::Cast<RectTransform>(transform());
+  if (rt && Stale(*rt)) Refresh();
+}
+
+bool Canvas::Stale(const RectTransform& rt) const {
+  const Engine& e = Engine::Current();
+  // A camera canvas follows its camera, which may move every frame.
+  if (stale_ || e.config().full_work || renderMode == RenderMode::ScreenSpaceCamera) return true;
+  // Its own rectangle or any above it changed, or it moved in the tree.
+  if (rt.changeCount() != applied_changes_) return true;
+  if (renderMode != applied_mode_ || e.screenWidth() != applied_width_ || e.screenHeight() != applied_height_)
+    return true;
+  // The scaler's fields are plain: read again. A nested canvas takes its
+  // root's scale, whose own refresh re-lays the tree below it.
+  return applied_root_ && RootScale() != applied_scale_;
+}
+
 void Canvas::Refresh() {
   auto* rt = ComponentCasts::Cast<RectTransform>(transform());
   if (!rt || !Engine::HasCurrent()) return;
+  ++refreshes_;
   const bool drive = DrivesTransform();
   const Engine& e = Engine::Current();
   const int w = e.screenWidth(), h = e.screenHeight();
@@ -125,6 +157,11 @@ void Canvas::Refresh() {
   applied_width_ = w;
   applied_height_ = h;
   applied_scale_ = s;
+  applied_root_ = isRootCanvas();
+  // Read so that the next change of the pose counts anew.
+  rt->localToWorldMatrix();
+  applied_changes_ = rt->changeCount();
+  stale_ = false;
 }
 
 void Canvas::OnDisable() {

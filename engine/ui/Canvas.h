@@ -6,10 +6,16 @@
 // its screen position, whatever the canvas's own transform or parents say.
 // A camera canvas sits planeDistance in front of its camera, facing it.
 // World canvases are plain rectangles in the scene.
+// A root canvas re-applies screen, scale and camera in its Update only when
+// one of them, its rectangle or its place in the tree changed (a camera
+// canvas every frame: its camera may move); EngineConfig::full_work makes it
+// do so every frame.
 // Draw order (and so hit order): overlay canvases over the others, then a
 // higher sortingOrder, then later in the hierarchy. Nested canvases share
 // their root's order unless overrideSorting.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/VectorTypes.h"
@@ -47,13 +53,16 @@ class Canvas : public Component {
 
   // Applies screen size, scale and camera to every live root canvas now.
   static void ForceUpdateCanvases();
+  // How often this canvas applied them (Awake, OnEnable, a frame with a change, a forced update).
+  std::uint64_t refreshCount() const { return refreshes_; }
 
   static void Describe(Fields<Canvas>& f);
 
   void Awake() override { Refresh(); }
   void OnEnable() override { Refresh(); }
   void OnDisable() override;
-  void Update() override { Refresh(); }
+  void OnDestroy() override;
+  void Update() override;
 
   // Internal, for RectTransform: does this canvas place its rectangle, and
   // the rectangle's world matrix when it does.
@@ -62,12 +71,22 @@ class Canvas : public Component {
 
  private:
   void Refresh();
+  // scaleFactor() of a root canvas.
+  float RootScale() const;
+  // Whether anything Refresh reads may differ from what it last applied.
+  bool Stale(const RectTransform& rt) const;
+  // A canvas came or went: every other one may have become, or stopped being, a root.
+  static void MarkAllStale();
 
   // What was last applied; a change re-lays the tree below.
   int applied_width_ = 0, applied_height_ = 0;
   float applied_scale_ = 0;
   bool applied_drive_ = false;
+  bool applied_root_ = false;
   RenderMode applied_mode_ = RenderMode::ScreenSpaceOverlay;
+  std::uint64_t applied_changes_ = 0;  // the rectangle's change count after the last refresh
+  bool stale_ = true;
+  std::uint64_t refreshes_ = 0;
 };
 
 }  // namespace tb

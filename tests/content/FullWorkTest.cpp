@@ -1,6 +1,8 @@
 // The work the engine skips while nothing it depends on changed (the event
-// system's ray casts on frames without a press, release or drag) changes
-// nothing: the automatic player's first level, played once as usual and once
+// system's ray casts on frames without a press, release or drag, the
+// canvases' refresh on frames where nothing they read changed) and the
+// automatic player's installer found among the enrolled ones instead of by a
+// walk of the level change nothing: the automatic player's first level, played once as usual and once
 // with every frame doing the full work, gives the same level line, the same
 // screen and the same scene, field for field, at every checkpoint. Pieces of
 // the figures fall asleep in the usual run and never in the full one. Each run

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "CoreFixture.h"
 
 namespace tb::testing {
@@ -143,6 +145,69 @@ TEST_F(RoutineTest, DestroyAndHandleStopRoutines) {
   DestroyImmediate(host->object());
   EXPECT_TRUE(released);
   EXPECT_FALSE(finished);
+}
+
+TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyWaitedFrameAfterFrame) {
+  auto loop = [](std::vector<std::string>& l, std::string name, bool endOfFrame) -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      if (endOfFrame)
+        co_await EndOfFrame();
+      else
+        co_await NextFrame();
+      l.push_back(name + std::to_string(i));
+    }
+  };
+  Step();
+  for (const char* name : {"a", "b", "c", "d"}) host->StartRoutine(loop(log, name, name[0] == 'b' || name[0] == 'd'));
+  Step(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "c0", "b0", "d0", "a1", "c1", "b1", "d1", "a2", "c2", "b2", "d2"}));
+  EXPECT_EQ(engine.scheduler().LiveCount(), 0u);
+}
+
+// An object is looked for among the routines only when it hosts one; the
+// routines of the others run on whatever ends or leaves the scene.
+TEST_F(RoutineTest, StoppingWhereNoRoutineRunsLeavesTheOthersRunning) {
+  struct Case {
+    const char* what;
+    std::function<void(Host& idle, Host& busy, Host& sibling)> act;
+    bool busyRuns, siblingRuns;
+  };
+  const Case cases[] = {
+      {"an idle object deactivated", [](Host& idle, Host&, Host&) { idle.object()->SetActive(false); }, true, true},
+      {"an idle object destroyed", [](Host& idle, Host&, Host&) { DestroyImmediate(idle.object()); }, true, true},
+      {"an idle component destroyed", [](Host& idle, Host&, Host&) { DestroyImmediate(&idle); }, true, true},
+      {"the idle stops all", [](Host& idle, Host&, Host&) { idle.StopAllRoutines(); }, true, true},
+      {"a component without routines on the busy object stops all",
+       [](Host&, Host& busy, Host&) { busy.object()->GetComponents<Host>()[1]->StopAllRoutines(); }, true, true},
+      {"the busy stops all", [](Host&, Host& busy, Host&) { busy.StopAllRoutines(); }, false, true},
+      {"the busy object deactivated", [](Host&, Host& busy, Host&) { busy.object()->SetActive(false); }, false, true},
+      {"the busy object destroyed", [](Host&, Host& busy, Host&) { DestroyImmediate(busy.object()); }, false, true},
+      {"the parent of both destroyed", [](Host&, Host& busy, Host&) { DestroyImmediate(busy.object()->parent()); },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Handle<SceneObject> parent = SceneObject::Create("parent");
+    const Handle<SceneObject> idleObject = SceneObject::Create("idle");
+    Host* idle = idleObject->AddComponent<Host>();
+    Host* busy = SceneObject::Create("busy", parent.Get())->AddComponent<Host>();
+    busy->object()->AddComponent<Host>();
+    Host* sibling = SceneObject::Create("sibling", parent.Get())->AddComponent<Host>();
+    bool busyReleased = false, siblingReleased = false, finished = false;
+    RoutineHandle busyRoutine = busy->StartRoutine(Guarded(busyReleased, finished));
+    RoutineHandle siblingRoutine = sibling->StartRoutine(Guarded(siblingReleased, finished));
+    Step();
+    c.act(*idle, *busy, *sibling);
+    Step();
+    EXPECT_EQ(busyRoutine.Running(), c.busyRuns);
+    EXPECT_EQ(busyReleased, !c.busyRuns);
+    EXPECT_EQ(siblingRoutine.Running(), c.siblingRuns);
+    EXPECT_EQ(siblingReleased, !c.siblingRuns);
+    DestroyImmediate(parent.Get());
+    DestroyImmediate(idleObject.Get());
+    Step();
+    EXPECT_EQ(engine.scheduler().LiveCount(), 0u);
+  }
 }
 
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
