@@ -1062,5 +1062,34 @@ TEST_F(BuildTaskTest, AnInstalledStepGoesBackToBuying) {
   EXPECT_FALSE(log.Has(tb::LogLevel::Error, "refused"));
 }
 
+// A collection begun before the level started (a piece bought while the
+// camera still moves) ends in copies like any other, with no refused move
+// when the start brings the saved copies back as well.
+TEST_F(BuildTaskTest, ACollectionBegunBeforeTheStartEndsInCopiesWithoutARefusedMove) {
+  tb::LogCapture log;
+  const Task* before = task;
+  controller().OnButtonRetry();
+  Task* early = nullptr;
+  for (int frame = 0; frame < 640 && !early; ++frame) {
+    Step(1);
+    ControllerGame* game = UmbGlobal::GetControllerGame();
+    QZLevelMapBase* level = game ? game->CurrentLevel() : nullptr;
+    Task* found = level ? level->object()->GetComponentInChildren<Task>() : nullptr;
+    if (found && found != before && found->CurrentGoal() && !found->IsTaskStarted()) early = found;
+  }
+  ASSERT_NE(early, nullptr);
+  const Task::PieceGoal goal = *early->CurrentGoal();
+  for (const auto& [level, count] : goal)
+    for (int i = 0; i < count; ++i) early->_AddBlockPiece(level, true);
+  ASSERT_EQ(early->Phase(), BuildPhase::CollectingPieces);
+  ASSERT_FALSE(early->IsTaskStarted());
+  ASSERT_TRUE(WaitForLevel());
+  ASSERT_EQ(task, early);
+  StepSeconds(1.0);
+  EXPECT_EQ(task->Phase(), BuildPhase::InstallingCopies);
+  EXPECT_FALSE(task->CopiesToInstall().empty());
+  EXPECT_FALSE(log.Has(tb::LogLevel::Error, "refused"));
+}
+
 }  // namespace
 }  // namespace leveltest
