@@ -29,7 +29,8 @@ ControllerUI* UIOf(const QZLevelMapMyGame* level) {
 }  // namespace
 
 void Task::Describe(tb::Fields<Task>& f) {
-  f.Inherit<QZTaskBase>().Add("_map", &Task::_map).Add("_rotationSpeed", &Task::_rotationSpeed);
+  // Without its play field the task has no figure, board or goal to run.
+  f.Inherit<QZTaskBase>().Add("_map", &Task::_map).Required().Add("_rotationSpeed", &Task::_rotationSpeed);
 }
 
 float Task::IncomeUpgradeCost() const {
