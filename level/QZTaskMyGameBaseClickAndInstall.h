@@ -10,11 +10,15 @@
 // their daily bonuses, the gem and intermediate bonuses, offline earnings and
 // the tutorials. Nearly all state lives in the save archives.
 //
-// The HUD is reached through QZPfUIMenuPlayingBase (its 14 actions are set
-// while the task runs and cleared when it completes, leaves for the
-// showroom or is destroyed), windows through the pool's interface bases, ads
-// through ADManagerBase. Every callback handed out is bound to the task, so
-// none outlives it.
+// The task runs the level's phases and owns one collaborator per concern:
+// the HUD wiring (BuildTaskHud), the money side and boosters
+// (BuildTaskEarning), the piece flow with its BuildPhase (BuildTaskPieces:
+// buying, merging, collecting; BuildTaskSteps: installing, the next step, the
+// finish), rewards, shops and bonuses (BuildTaskRewards) and the tutorials
+// (BuildTaskTutorials). They live and die with the task; every callback they
+// hand out is bound to the task, so none outlives it. The HUD's 14 actions
+// are set while the task runs and cleared when it completes, leaves for the
+// showroom or is destroyed.
 #pragma once
 
 #include <vector>
@@ -23,25 +27,24 @@
 #include "blocks/QZPfBlockBuilderBase.h"
 #include "engine/core/Routine.h"
 #include "foundation/DescriptorElement.h"
+#include "level/BuildPhase.h"
+#include "level/BuildTaskEarning.h"
+#include "level/BuildTaskHud.h"
+#include "level/BuildTaskPieces.h"
+#include "level/BuildTaskRewards.h"
+#include "level/BuildTaskSteps.h"
+#include "level/BuildTaskTutorials.h"
 #include "level/QZInputHandlerSwipeLeftRight.h"
 #include "level/QZInputHandlerTap.h"
 #include "level/QZInstallByDragAndDrop.h"
 #include "level/QZLevelMapMyGame.h"
 #include "level/QZPfEnvironmentBase.h"
-#include "level/QZPfUIImageGuideBase.h"
-#include "level/QZPfUITutorialDragAndDropBase.h"
-#include "level/QZPfUITutorialReverseMaskBase.h"
-#include "level/QZPfUITutorialTapBase.h"
-#include "level/QZPfUIWindowBoosterShopBase.h"
-#include "level/QZPfUIWindowShopBase.h"
 #include "level/QZTaskBase.h"
 #include "managers/QZRewardElement.h"
 
-class QZPfBlockPiece;
 class QZPfUIMenuPlayingBase;
 class QZPfUIShowOfflineEarningBase;
 class QZPfUIWindowShopButtonBase;
-class QZProgressLevelItemBase;
 
 class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
  public:
@@ -52,10 +55,8 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   using PieceGoal = QZPfBlockBuilderBase::PieceGoal;
   using PartList = std::vector<tb::Handle<QZBlockPartBase>>;
 
-  // Timings of a collection: pieces leave the board, wait, fly to the drop
-  // point, the copies appear, the flown pieces go back to their pool.
-  static constexpr float kCollectLiftWait = 0.5f;
-  static constexpr float kCollectFlyDuration = 0.25f;
+  static constexpr float kCollectLiftWait = BuildTaskPieces::kCollectLiftWait;
+  static constexpr float kCollectFlyDuration = BuildTaskPieces::kCollectFlyDuration;
 
   // ---- What an automatic player or a test reads ----
   // The board's pieces are the status archive's retained pieces (position ->
@@ -66,40 +67,43 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   QZInstallByDragAndDrop* Installer() const { return _installByDragAndDrop.Get(); }
   QZInputHandlerTap* TapHandler() const { return _inputHandler.Get(); }
   QZInputHandlerSwipeLeftRight* SwipeHandler() const { return _inputHandlerSwipe.Get(); }
+  // Where the piece flow is.
+  BuildPhase Phase() const { return _pieces.Phase(); }
   // The goal of the next part (piece level -> count); null before the first
   // goal and once the figure is complete.
-  const PieceGoal* CurrentGoal() const;
-  // Pieces are being lifted off the board and turned into copies.
-  bool IsCollectionPending() const { return _collecting.Running(); }
+  const PieceGoal* CurrentGoal() const { return _pieces.CurrentGoal(); }
+  // Pieces are being lifted off the board and turned into copies, or are
+  // still flying back to their pool.
+  bool IsCollectionPending() const { return _pieces.IsCollectionPending(); }
   // Copies of the next part wait to be installed (the installer's drag mode).
-  bool IsWaitingForInstall() const;
+  bool IsWaitingForInstall() const { return _pieces.IsWaitingForInstall(); }
   // The copies still waiting, in the order they were made.
-  PartList CopiesToInstall() const;
+  PartList CopiesToInstall() const { return _pieces.CopiesToInstall(); }
   // The place on the figure where a copy installs; null when unknown.
-  QZBlockPartBase* PlaceOf(const QZBlockPartBase* copy) const;
+  QZBlockPartBase* PlaceOf(const QZBlockPartBase* copy) const { return _pieces.PlaceOf(copy); }
   // Where collected pieces fly and new copies appear.
-  tb::Vec3 DropPosition() const;
+  tb::Vec3 DropPosition() const { return _pieces.DropPosition(); }
   // Prices of the next piece and of the next income level, at this moment.
-  float PieceCost() const;
+  float PieceCost() const { return _pieces.PieceCost(); }
   float IncomeUpgradeCost() const;
   // Whether a piece could be bought now (space on the board, money, no copies out).
-  bool CanBuyPiece() const;
+  bool CanBuyPiece() const { return _pieces.CanBuyPiece(); }
   // The figure is complete and its finish action or completion is under way.
-  bool IsFigureComplete() const;
-  bool IsCompleting() const { return _completing; }
+  bool IsFigureComplete() const { return BuildTaskPieces::IsFigureComplete(); }
+  bool IsCompleting() const { return Phase() == BuildPhase::FinishingFigure; }
   // The HUD the actions are set on; null without one.
-  QZPfUIMenuPlayingBase* MenuPlaying() const;
+  QZPfUIMenuPlayingBase* MenuPlaying() const { return _hud.MenuPlaying(); }
 
   // ---- Open windows, guides and hints (null when none) ----
-  QZPfUIWindowShopBase* WindowShop() const { return _windowShop.Get(); }
-  QZPfUIWindowBoosterShopBase* WindowBoosterShop() const { return _windowBoosterShop.Get(); }
-  QZPfUIImageGuideBase* GuideImage() const { return _uiGuideImage.Get(); }
-  QZPfUITutorialTapBase* TutorialTapFast() const { return _tutorialTapFast.Get(); }
-  QZPfUITutorialDragAndDropBase* TutorialDragAndDropBlock() const { return _tutorialDragAndDropBlock.Get(); }
-  QZPfUITutorialDragAndDropBase* TutorialMergeBlockPiece() const { return _tutorialMergeBlockPiece.Get(); }
+  QZPfUIWindowShopBase* WindowShop() const { return _rewards.WindowShop(); }
+  QZPfUIWindowBoosterShopBase* WindowBoosterShop() const { return _earning.WindowBoosterShop(); }
+  QZPfUIImageGuideBase* GuideImage() const { return _hud.GuideImage(); }
+  QZPfUITutorialTapBase* TutorialTapFast() const { return _tutorials.TutorialTapFast(); }
+  QZPfUITutorialDragAndDropBase* TutorialDragAndDropBlock() const { return _tutorials.TutorialDragAndDropBlock(); }
+  QZPfUITutorialDragAndDropBase* TutorialMergeBlockPiece() const { return _tutorials.TutorialMergeBlockPiece(); }
   // The one reverse-mask tutorial that may be up at a time.
-  QZPfUITutorialReverseMaskBase* TutorialMask() const { return _tutorialMask.Get(); }
-  float ElapsedFromLastTap() const { return _elapsedFromLastTap; }
+  QZPfUITutorialReverseMaskBase* TutorialMask() const { return _tutorials.TutorialMask(); }
+  float ElapsedFromLastTap() const { return _earning.ElapsedFromLastTap(); }
 
   // ---- Engine callbacks and framework phases ----
   void _MyAwake() override;
@@ -113,127 +117,67 @@ class QZTaskMyGameBaseClickAndInstall : public QZTaskBase {
   // Pause and quit stamp the last-active time; a resume may pay offline earnings.
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-  // Nothing of the HUD, the messenger or the builder keeps pointing here.
 
-  // ---- Public operations ----
-  void ShowHint(bool bFree);
-  void UseBoosterAutoTap(bool bFree, float boosterTime);
-  void UseBoosterSpeedUp(bool bFree, float boosterTime);
+  // ---- Operations, kept here for the callers of the task ----
+  void ShowHint(bool bFree) { _steps.ShowHint(bFree); }
+  void UseBoosterAutoTap(bool bFree, float boosterTime) { _earning.UseBoosterAutoTap(bFree, boosterTime); }
+  void UseBoosterSpeedUp(bool bFree, float boosterTime) { _earning.UseBoosterSpeedUp(bFree, boosterTime); }
+  void _OnTap(const tb::Vec3& position) { _earning._OnTap(position); }
+  void _OnFireMoneyEvent() { _earning._OnFireMoneyEvent(); }
+  void _OnButtonByBoosterDailyBonus(QZPfUIWindowShopButtonBase* button) {
+    _earning._OnButtonByBoosterDailyBonus(button);
+  }
+  bool _ProcessOfflineEarning() { return _earning._ProcessOfflineEarning(); }
+  QZPfUIShowOfflineEarningBase* _ShowOfflineEarning(float seconds, float money) {
+    return _earning._ShowOfflineEarning(seconds, money);
+  }
+  void _AddBlockPiece(QZBlockPieceType type, bool bFree) { _pieces._AddBlockPiece(type, bFree); }
+  void _TryAddSubSetBlockAutomatically() { _pieces._TryAddSubSetBlockAutomatically(); }
+  void _OnCompleteBlockFinishAction(QZPfBlockBuilderBase* builder) { _steps._OnCompleteBlockFinishAction(builder); }
+  void _ShowRewardAD(QZRewardMainType main, QZRewardSubType sub, float value) {
+    _rewards._ShowRewardAD(main, sub, value);
+  }
+  void _OnRewardVideoComplete(bool bSuccess, bool bComplete, QZRewardMainType main, QZRewardSubType sub, float value) {
+    _rewards._OnRewardVideoComplete(bSuccess, bComplete, main, sub, value);
+  }
+  void _HandlePurchaseShopItemDailyBonus(QZShopItem item, bool bonusFromShop) {
+    _rewards._HandlePurchaseShopItemDailyBonus(item, bonusFromShop);
+  }
 
-  // ---- HUD actions (what the 14 buttons do) ----
-  void _OnUIMenuInventoryButtonClicked();
-  void _OnUIMenuLevelProgressItem(QZProgressLevelItemBase* item);
-  void _OnUIMenuIncomeByMoney();
-  void _OnUIMenuIncomeByAD();
-  void _OnUIMenuAddBlockByMoney();
-  void _OnUIMenuAddBlockByAD();
-  void _OnUIMenuBoosterAutoTap();
-  void _OnUIMenuBoosterAddAutoTap() { _ShowWindowBoosterShop(); }
-  void _OnUIMenuBoosterSpeedUp();
-  void _OnUIMenuBoosterAddSpeedUp() { _ShowWindowBoosterShop(); }
-  void _OnUIMenuPurchaseShop();
-  void _OnUIMenuAddMoney();
-  void _OnUIMenuAddGem();
-  void _OnUIMenuAddVideoTicket();
-
-  // ---- Earning ----
-  void _OnTap(const tb::Vec3& position);
-  void _OnSwipe(bool touched, float horizontal, float deltaTime);
-  void _OnFireMoneyEvent();
-  void _RefreshBlockAnimationSpeed();
-  bool _IsAutoTapActive() const;
-  bool _IsSpeedUpActive() const;
-  void _UpgradeLevelIncome(bool bFree);
-  void _UpdateForBooster(float deltaTime);
-  void _Update(float deltaTime);
-  void _ShowWindowBoosterShop();
-  void _PurchaseBoosterAutoTap(bool bFree);
-  void _PurchaseBoosterSpeedUp(bool bFree);
-  void _OnButtonByBoosterDailyBonus(QZPfUIWindowShopButtonBase* button);
-
-  // ---- Pieces, collecting, installing, completion ----
-  void _AddBlockPiece(QZBlockPieceType type, bool bFree);
-  void _RefreshSubSetGoalStatus();
-  void _TryAddSubSetBlockAutomatically();
-  void _AddBlockPart(bool bFree);
-  void _OnDragAndDropComplete(bool success, QZBlockPartBase* drag, QZBlockPartBase* drop);
-  void _OnDragBegin();
-  void _OnDragEnd();
-  void _OnBlockPieceMerged();
-  void _OnBlockPieceTrashCanned();
-  void _ShowNextBlockPart(bool ignoreEffect, bool showShakeEffect);
-  void _TryProvideGemBonusInLevel(float completeness);
-  void _TryToShowIntermediateBonus();
-  void _OnIntermediateBonusClaimed(float bonus);
-  void _OnCompleteBlockFinishAction(QZPfBlockBuilderBase* blockBuilder);
-
-  // ---- Rewarded videos, shop, daily bonus ----
-  void _OnRewardTrigger(QZRewardMainType main, QZRewardSubType sub, float value);
-  void _ShowRewardAD(QZRewardMainType main, QZRewardSubType sub, float value);
-  void _OnRewardVideoComplete(bool bSuccess, bool bComplete, QZRewardMainType main, QZRewardSubType sub, float value);
-  void _ShowWindowShop(int category);
-  void _OnPurchaseShopItemClicked(QZPfUIWindowShopButtonBase* button);
-  void _HandlerPurchaseShopItemCoinPack(QZShopItem item);
-  void _HandlerPurchaseShopItemVideoTicketPack(QZShopItem item);
-  void _HandlePurchaseShopItemDailyBonus(QZShopItem item, bool bonusFromShop);
-  void _OnForceMapChange(DescriptorElement::QZBlockType /*type*/) {}
-
-  // ---- Offline earnings, tutorials ----
-  bool _ProcessOfflineEarning();
-  // The offline-earnings window with its amount; null without one in the pool.
-  QZPfUIShowOfflineEarningBase* _ShowOfflineEarning(float seconds, float money);
-  bool _ShowTutorialTapIfPossible();
-  bool _ShowTutorialUpgradeIncomeLevel();
-  bool _ShowTutorialAddBlockPieceIfPossible();
-  bool _ShowTutorialTargetImageIfPossible();
-  bool _ShowTutorialShowRoomIfPossible();
-  bool _ShowTutorialMergeIfPossible();
-  void _ShowTutorialDragAndDropIfPossible(QZBlockPartBase* drag, QZBlockPartBase* drop);
+  // ---- What the collaborators share ----
+  BuildTaskHud& Hud() { return _hud; }
+  BuildTaskEarning& Earning() { return _earning; }
+  BuildTaskPieces& Pieces() { return _pieces; }
+  BuildTaskRewards& Rewards() { return _rewards; }
+  BuildTaskSteps& Steps() { return _steps; }
+  BuildTaskTutorials& Tutorials() { return _tutorials; }
+  QZLevelMapMyGame* ParentLevel() const { return _parentLevel.Get(); }
+  QZPfBlockBuilderBase* Builder() const { return _map ? _map->BlockBuilder() : nullptr; }
+  float RotationSpeed() const { return _rotationSpeed; }
+  void _EnableAllInput(bool bEnable);
+  // Drops the HUD actions and listeners at once, on every way out of the task.
+  void _Unsubscribe();
 
   static void Describe(tb::Fields<QZTaskMyGameBaseClickAndInstall>& f);
 
  private:
-  void _RegisterUIMenuButtonHandler();
   void _RegisterGameEvent();
-  void _Unsubscribe();
-  void _EnableAllInput(bool bEnable);
-  void _SetUpUILevelProgress();
-  void _UpdateUILevelProgress(float completeness);
-  void _UpdateUILevelProgressGemIcon();
-  void _UpdateForShowroomButtonStatus(float deltaTime);
-  void _StampLastActiveTime();
-  void _RefreshHUDButtons();
-  QZPfBlockBuilderBase* _Builder() const;
-  // A reverse mask under the task unless one is up already; null otherwise.
-  QZPfUITutorialReverseMaskBase* _CreateTutorialMask();
-  void _CloseTutorialMask();
-  void _ReturnTutorialDragAndDrop(tb::Handle<QZPfUITutorialDragAndDropBase>& hint);
-  void _ReturnTutorialTap();
-  void _ForgetGuideImage() { _uiGuideImage = nullptr; }
-  tb::Routine _CoroutineAddSubSetBlock(std::vector<std::int32_t> spotsForSubSetBlock);
-  tb::Routine _CoroutineProcessCompleteLevel(float delay);
-  tb::Routine _CoroutineCheckTutorial();
+  void _OnRewardTrigger(QZRewardMainType main, QZRewardSubType sub, float value) {
+    _rewards._OnRewardTrigger(main, sub, value);
+  }
+  void _OnForceMapChange(DescriptorElement::QZBlockType /*type*/) {}
 
   tb::Handle<QZPfEnvironmentBase> _map;
-  tb::Handle<QZPfUIImageGuideBase> _uiGuideImage;
   float _rotationSpeed = 120.0f;
   tb::Handle<QZInputHandlerTap> _inputHandler;
   tb::Handle<QZInputHandlerSwipeLeftRight> _inputHandlerSwipe;
   tb::Handle<QZInstallByDragAndDrop> _installByDragAndDrop;
-  float _elapsedFromLastTap = 9999999.0f;
-  float _elapsedFromLastTapForTutorial = 9999999.0f;
   tb::Handle<QZLevelMapMyGame> _parentLevel;
-  tb::Handle<QZPfUIWindowShopBase> _windowShop;
-  tb::Handle<QZPfUIWindowBoosterShopBase> _windowBoosterShop;
-  tb::Handle<QZPfUITutorialTapBase> _tutorialTapFast;
-  tb::Handle<QZPfUITutorialDragAndDropBase> _tutorialDragAndDropBlock;
-  tb::Handle<QZPfUITutorialDragAndDropBase> _tutorialMergeBlockPiece;
-  tb::Handle<QZPfUITutorialReverseMaskBase> _tutorialMask;
-  float _elapsedForShowroomButtonStatus = 0.0f;
   bool _gameEventsRegistered = false;
-  bool _completing = false;
-  tb::RoutineHandle _collecting;
-  std::vector<tb::Handle<QZPfBlockPiece>> _flyingPieces;
-  // The places on the figure of the copies handed to the installer.
-  PartList _copyPlaces;
+  BuildTaskHud _hud{*this};
+  BuildTaskEarning _earning{*this};
+  BuildTaskPieces _pieces{*this};
+  BuildTaskRewards _rewards{*this};
+  BuildTaskSteps _steps{*this};
+  BuildTaskTutorials _tutorials{*this};
 };

@@ -11,6 +11,7 @@
 #include "foundation/DescriptorElement.h"
 #include "foundation/GameState.h"
 #include "level/ControllerUI.h"
+#include "level/QZTaskMyGameBaseClickAndInstall.h"
 #include "managers/LevelManager.h"
 #include "managers/Managers.h"
 
@@ -144,12 +145,17 @@ tb::Json ScreenDump::Capture(tb::Engine& engine) {
   if (levels)
     level = {{"virtualLevelIndex", levels->GetCurrentVirtualLevelIndex()},
              {"path", levels->GetPathOfCurrentPlayingLevel()}};
+  // Where the running build level's piece flow is; null without one.
+  tb::Json buildTask = nullptr;
+  if (const auto* task = engine.FindObjectOfType<QZTaskMyGameBaseClickAndInstall>())
+    buildTask = {{"phase", std::string(BuildPhaseName(task->Phase()))}};
   return {{"scene", engine.sceneName()},
           {"frame", engine.time().frame},
           {"time", engine.time().time},
           {"uiMode", ui ? tb::Json(ControllerUI::ModeName(ui->GetCurrentUIMode())) : tb::Json(nullptr)},
           {"gameState", GameStateValues()},
           {"level", level},
+          {"buildTask", buildTask},
           {"objects", objects},
           {"labels", labels},
           {"widgets", widgets},

@@ -1,7 +1,7 @@
 // The display as data: what a screen would show of the running game, as one
 // JSON document (the loaded scene, every object with its world position and
 // whether it is shown, the texts of the shown labels, the play scene's menu
-// mode, the run state and the saved values). Black-box checks read it in
+// mode, the run state, the build task's phase and the saved values). Black-box checks read it in
 // place of a screen; `toyblocks --dump FILE` writes it at exit.
 #pragma once
 

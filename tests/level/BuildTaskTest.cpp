@@ -39,6 +39,7 @@
 #include "level/QZPfUIWindowShopButtonBase.h"
 #include "level/QZTaskMyGameBaseClickAndInstall.h"
 #include "level/QZTaskMyGameBaseShowBlockFinish.h"
+#include "level/ScreenDump.h"
 #include "managers/QZSceneManager.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/level/LevelTestSupport.h"
@@ -1017,6 +1018,77 @@ TEST_F(FinishTaskTest, TheFigureShowsThreeSecondsTapsSpeedItUpAndTicksPayNothing
   EXPECT_EQ(next->DurationShowFinish(), 0.0f);
   EXPECT_TRUE(next->IsTaskCompleted());
   EXPECT_EQ(Confetti(), before);
+}
+
+// The piece flow's phase through one collection and its install to the last
+// step's finish, each move a legal one, and the screen dump names it.
+TEST_F(BuildTaskTest, ThePhaseFollowsTheCollectionTheInstallAndTheFinishAndTheDumpNamesIt) {
+  tb::LogCapture log;
+  const auto dumped = [&] { return ScreenDump::Capture(*engine)["buildTask"]["phase"]; };
+  const int total = task->Map()->GetTotalBlockPartCount();
+  ASSERT_TRUE(RestartAt(total - 1));
+  EXPECT_EQ(task->Phase(), BuildPhase::BuyingPieces);
+  EXPECT_EQ(dumped(), "BuyingPieces");
+  SetGoal({{Piece::Level12, 1}});
+  for (int i = 0; i < 2; ++i) task->_AddBlockPiece(Piece::Level1, true);
+  EXPECT_EQ(dumped(), "BuyingPieces");  // the goal is not covered
+  SetGoal({{Piece::Level1, 2}});
+  task->_TryAddSubSetBlockAutomatically();
+  EXPECT_EQ(dumped(), "CollectingPieces");
+  for (int frames = 0; task->CopiesToInstall().empty() && frames < 200; ++frames) Step(1);
+  EXPECT_EQ(dumped(), "InstallingCopies");
+  EXPECT_TRUE(task->IsCollectionPending());  // the flown pieces are still on their way back
+  StepSeconds(0.5);
+  EXPECT_FALSE(task->IsCompleting());
+  while (!task->CopiesToInstall().empty()) InstallOne();
+  EXPECT_EQ(status().OpenedBlockPartCount, total);
+  EXPECT_EQ(dumped(), "FinishingFigure");
+  EXPECT_TRUE(task->IsCompleting());
+  EXPECT_FALSE(log.Has(tb::LogLevel::Error, "refused"));
+}
+
+// A step that is not the last goes back to buying once its copies are home.
+TEST_F(BuildTaskTest, AnInstalledStepGoesBackToBuying) {
+  tb::LogCapture log;
+  SetGoal({{Piece::Level12, 1}});
+  for (int i = 0; i < 2; ++i) task->_AddBlockPiece(Piece::Level1, true);
+  SetGoal({{Piece::Level1, 2}});
+  task->_TryAddSubSetBlockAutomatically();
+  StepSeconds(1.0);
+  ASSERT_EQ(task->Phase(), BuildPhase::InstallingCopies);
+  while (!task->CopiesToInstall().empty()) InstallOne();
+  EXPECT_EQ(task->Phase(), BuildPhase::BuyingPieces);
+  EXPECT_EQ(ScreenDump::Capture(*engine)["buildTask"]["phase"], "BuyingPieces");
+  EXPECT_FALSE(log.Has(tb::LogLevel::Error, "refused"));
+}
+
+// A collection begun before the level started (a piece bought while the
+// camera still moves) ends in copies like any other, with no refused move
+// when the start brings the saved copies back as well.
+TEST_F(BuildTaskTest, ACollectionBegunBeforeTheStartEndsInCopiesWithoutARefusedMove) {
+  tb::LogCapture log;
+  const Task* before = task;
+  controller().OnButtonRetry();
+  Task* early = nullptr;
+  for (int frame = 0; frame < 640 && !early; ++frame) {
+    Step(1);
+    ControllerGame* game = UmbGlobal::GetControllerGame();
+    QZLevelMapBase* level = game ? game->CurrentLevel() : nullptr;
+    Task* found = level ? level->object()->GetComponentInChildren<Task>() : nullptr;
+    if (found && found != before && found->CurrentGoal() && !found->IsTaskStarted()) early = found;
+  }
+  ASSERT_NE(early, nullptr);
+  const Task::PieceGoal goal = *early->CurrentGoal();
+  for (const auto& [level, count] : goal)
+    for (int i = 0; i < count; ++i) early->_AddBlockPiece(level, true);
+  ASSERT_EQ(early->Phase(), BuildPhase::CollectingPieces);
+  ASSERT_FALSE(early->IsTaskStarted());
+  ASSERT_TRUE(WaitForLevel());
+  ASSERT_EQ(task, early);
+  StepSeconds(1.0);
+  EXPECT_EQ(task->Phase(), BuildPhase::InstallingCopies);
+  EXPECT_FALSE(task->CopiesToInstall().empty());
+  EXPECT_FALSE(log.Has(tb::LogLevel::Error, "refused"));
 }
 
 }  // namespace

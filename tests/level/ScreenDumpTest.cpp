@@ -83,5 +83,12 @@ TEST_F(ScreenDumpTest, ThePlaySceneShowsItsMenuModeAndTheDocumentIsWritten) {
   EXPECT_FALSE(ScreenDump::Write(*engine, (data.folder() / "missing" / "screen.json").string()));
 }
 
+TEST_F(ScreenDumpTest, TheBuildTasksPhaseIsNamedWhileOneRuns) {
+  EXPECT_TRUE(ScreenDump::Capture(*engine)["buildTask"].is_null());  // no level
+  ASSERT_TRUE(engine->LoadSceneNow("scene_play"));
+  Step(30);
+  EXPECT_EQ(ScreenDump::Capture(*engine)["buildTask"]["phase"], "BuyingPieces");
+}
+
 }  // namespace
 }  // namespace leveltest
