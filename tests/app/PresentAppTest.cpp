@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -184,14 +185,20 @@ class VirtualDisplay {
 };
 
 TEST_F(PresentAppTest, AWindowIsPlayedWithTheMouseAndClosesCleanly) {
-  VirtualDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb (Debian package xvfb) must be installed: tools/install-deps";
-  ::setenv("DISPLAY", display.name().c_str(), 1);
-  // The server may take a moment to accept clients under load.
+  // The server may take a moment to accept clients under load. Servers started
+  // side by side by other programs can race for a display number, and then one
+  // never takes clients: a fresh one on another number does.
+  std::optional<VirtualDisplay> display;
   Outcome ready;
-  for (int tries = 0; tries < 100 && (ready = Shell("xdotool getdisplaygeometry")).code != 0; ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_EQ(ready.code, 0) << "the virtual display " << display.name() << " takes no clients: " << ready.output;
+  for (int servers = 0; servers < 3 && ready.code != 0; ++servers) {
+    display.reset();
+    display.emplace();
+    ASSERT_FALSE(display->name().empty()) << "Xvfb (Debian package xvfb) must be installed: tools/install-deps";
+    ::setenv("DISPLAY", display->name().c_str(), 1);
+    for (int tries = 0; tries < 100 && (ready = Shell("xdotool getdisplaygeometry")).code != 0; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(ready.code, 0) << "the virtual display " << display->name() << " takes no clients: " << ready.output;
   const pid_t game = ::fork();
   if (game == 0) {
     const std::string log = Path("window.log");
