@@ -18,7 +18,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
-#include "foundation/GameState.h"
 #include "level/AutoPlayer.h"
 #include "level/ScreenDump.h"
 #include "tests/foundation/ArchiveTestSupport.h"
@@ -41,9 +40,6 @@ std::string Scene(tb::Engine& engine) {
 }
 
 Session Play(bool fullWork) {
-  // What the game keeps between levels in statics starts afresh, as in a new process.
-  GameState::gameState = GameState::State::None;
-  GameState::ClearForLevel();
   archivetest::ArchiveEnvironment data;
   testsupport::MemoryDataFolder memory;
   tb::LogCapture quiet;
