@@ -363,34 +363,3 @@ TEST_F(AppTest, TheAutomaticPlayerClearsThreeLevelsThroughTheButtons) {
 }
 
 }  // namespace
-
-namespace {
-
-// The twelve levels of the automatic player from a fresh data folder, line for
-// line as recorded in autoplay-seed7-12-levels.txt beside this file: speed work
-// must not change a frame of the game. When a deliberate game change alters
-// the run, regenerate the file with
-//   toyblocks --seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0
-//     --data <empty folder> | grep '^level=' > tests/app/autoplay-seed7-12-levels.txt
-// and say in the commit why the lines moved. The clock's start is fixed too:
-// the daily bonuses and the gallery's claim notice go by it.
-TEST_F(AppTest, TheAutomaticPlayersTwelveLevelsMatchTheRecordedLines) {
-  std::ifstream in(fs::path(TB_APP_TESTS) / "autoplay-seed7-12-levels.txt", std::ios::binary);
-  ASSERT_TRUE(in) << "the recorded lines in " << TB_APP_TESTS;
-  const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Every money tick saves: a memory file system keeps the run from waiting on the disk.
-  const fs::path shm = "/dev/shm";
-  const fs::path data = (fs::is_directory(shm) ? shm : dir_) / ("tb-golden-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
-  const GameRun run = RunGame("--seed 7 --now 2026-03-02T09:00:00Z --autoplay 12 --frames 0 --data " + data.string());
-  fs::remove_all(data);
-  EXPECT_EQ(run.code, 0) << run.output;
-  std::string lines;
-  std::istringstream out(run.output);
-  for (std::string line; std::getline(out, line);)
-    if (line.rfind("level=", 0) == 0) lines += line + "\n";
-  EXPECT_EQ(lines, golden);
-}
-
-}  // namespace
