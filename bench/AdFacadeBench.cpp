@@ -34,8 +34,7 @@ class AdScene {
     engine_->StepFrames(10, 1.0 / 60);
   }
   ~AdScene() {
-    engine_.reset();
-    GameState::gameState = GameState::State::None;
+    engine_.reset();  // and with it the run state
     tb::DataFolder::SetOverride({});
     std::filesystem::remove_all(folder_);
   }

@@ -1,11 +1,13 @@
-// The static run state of the running game: the state of the current level,
-// its coins and accuracy, the tap time scale, the figure of the last result and
-// the A/B switches. Written by the level flow and the build task, read everywhere.
+// The run state of the running game: the state of the current level, its
+// coins and accuracy, the tap time scale, the figure of the last result and
+// the A/B switches. Written by the level flow and the build task, read
+// everywhere; kept by the running engine.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "engine/core/StateField.h"
 #include "foundation/DescriptorElement.h"
 
 class GameState {
@@ -21,30 +23,56 @@ class GameState {
     PassLevel = 7,
   };
 
+  // The values, one set per engine: a fresh engine starts a fresh run.
   // Fields marked "per level" go back to their start value in ClearForLevel.
-  static inline State gameState = State::None;
-  static inline bool RewardVideoOnShowing = false;
-  static inline float PlayTimeInLevel = 0.0f;     // per level
-  static inline float CurrentRewardCoins = 0.0f;  // per level
-  // Coins collected in the level before any multiplier; per level.
-  static inline float CollectedOriginalCoins = 0.0f;
-  static inline float CollectedCoinMultiplier = 1.0f;  // per level
-  // Extra multiplier won with a rewarded video on the result screen; per level.
-  static inline float CollectedCoinADMultiplier = 1.0f;
-  static inline int CollectedCellCount = 0;  // per level
-  static inline std::string FailReason = "FAIL";
-  static inline int FailTask = 0;  // per level
-  // 1 when idle, 5 while a tap is recent.
-  static inline float TimeScaleForCurrentTap = 1.0f;
-  static inline bool WendrelSDKInitialized = false;
-  static inline DescriptorElement::QZBlockType GameResultBlockType = DescriptorElement::QZBlockType::None;  // per level
-  static inline int CurrentLevelTotalBlockPartCount = 0;                                                    // per level
+  struct Values {
+    State gameState = State::None;
+    bool RewardVideoOnShowing = false;
+    float PlayTimeInLevel = 0.0f;     // per level
+    float CurrentRewardCoins = 0.0f;  // per level
+    // Coins collected in the level before any multiplier; per level.
+    float CollectedOriginalCoins = 0.0f;
+    float CollectedCoinMultiplier = 1.0f;  // per level
+    // Extra multiplier won with a rewarded video on the result screen; per level.
+    float CollectedCoinADMultiplier = 1.0f;
+    int CollectedCellCount = 0;  // per level
+    std::string FailReason = "FAIL";
+    int FailTask = 0;  // per level
+    // 1 when idle, 5 while a tap is recent.
+    float TimeScaleForCurrentTap = 1.0f;
+    bool WendrelSDKInitialized = false;
+    DescriptorElement::QZBlockType GameResultBlockType = DescriptorElement::QZBlockType::None;  // per level
+    int CurrentLevelTotalBlockPartCount = 0;                                                    // per level
 
-  // A/B switches.
-  static inline bool ABTestImprovedUI = true;
-  static inline float ABTestCostForBlockPieceAndIncomeLevel = 1.0f;
-  static inline bool ABTestShowInterstitialWithBonus = true;
-  static inline bool ABTestInterstitialPeriod30 = true;
+    // A/B switches.
+    bool ABTestImprovedUI = true;
+    float ABTestCostForBlockPieceAndIncomeLevel = 1.0f;
+    bool ABTestShowInterstitialWithBonus = true;
+    bool ABTestInterstitialPeriod30 = true;
+
+    float _levelAccuracy = 0.0f;  // per level
+  };
+
+  // The running engine's values, under their own names.
+  static constexpr tb::StateField<&Values::gameState> gameState{};
+  static constexpr tb::StateField<&Values::RewardVideoOnShowing> RewardVideoOnShowing{};
+  static constexpr tb::StateField<&Values::PlayTimeInLevel> PlayTimeInLevel{};
+  static constexpr tb::StateField<&Values::CurrentRewardCoins> CurrentRewardCoins{};
+  static constexpr tb::StateField<&Values::CollectedOriginalCoins> CollectedOriginalCoins{};
+  static constexpr tb::StateField<&Values::CollectedCoinMultiplier> CollectedCoinMultiplier{};
+  static constexpr tb::StateField<&Values::CollectedCoinADMultiplier> CollectedCoinADMultiplier{};
+  static constexpr tb::StateField<&Values::CollectedCellCount> CollectedCellCount{};
+  static constexpr tb::StateField<&Values::FailReason> FailReason{};
+  static constexpr tb::StateField<&Values::FailTask> FailTask{};
+  static constexpr tb::StateField<&Values::TimeScaleForCurrentTap> TimeScaleForCurrentTap{};
+  static constexpr tb::StateField<&Values::WendrelSDKInitialized> WendrelSDKInitialized{};
+  static constexpr tb::StateField<&Values::GameResultBlockType> GameResultBlockType{};
+  static constexpr tb::StateField<&Values::CurrentLevelTotalBlockPartCount> CurrentLevelTotalBlockPartCount{};
+  static constexpr tb::StateField<&Values::ABTestImprovedUI> ABTestImprovedUI{};
+  static constexpr tb::StateField<&Values::ABTestCostForBlockPieceAndIncomeLevel>
+      ABTestCostForBlockPieceAndIncomeLevel{};
+  static constexpr tb::StateField<&Values::ABTestShowInterstitialWithBonus> ABTestShowInterstitialWithBonus{};
+  static constexpr tb::StateField<&Values::ABTestInterstitialPeriod30> ABTestInterstitialPeriod30{};
 
   // Accuracy in [0, 1] in steps of 0.1; per level. The setter clamps and cuts down to the step.
   static float LevelAccuracy() { return _levelAccuracy; }
@@ -62,5 +90,5 @@ class GameState {
   static float GetBlockCompleteness();
 
  private:
-  static inline float _levelAccuracy = 0.0f;
+  static constexpr tb::StateField<&Values::_levelAccuracy> _levelAccuracy{};
 };

@@ -1,17 +1,27 @@
 #include "foundation/MessengerInternal.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 
-// One table for the whole run, defined here so that every library shares it.
+namespace {
+
+template <class Table>
+struct EventTable {
+  Table table;
+};
+
+}  // namespace
+
+// The running engine's table: a fresh engine starts with no listeners.
 MessengerInternal::Table& MessengerInternal::eventTable() {
-  static Table table;
-  return table;
+  return tb::Engine::Current().state<EventTable<Table>>().table;
 }
 
 MessengerMode MessengerInternal::DEFAULT_MODE = MessengerMode::REQUIRE_LISTENER;
 
 MessengerInternal::Chain* MessengerInternal::_Find(std::string_view eventType) {
+  if (!tb::Engine::HasCurrent()) return nullptr;  // no engine, no listeners
   auto& table = eventTable();
   auto it = table.find(eventType);
   if (it == table.end()) return nullptr;
@@ -46,7 +56,9 @@ bool MessengerInternal::_RefuseOwnerless(std::string_view eventType) {
   return false;
 }
 
-void MessengerInternal::RemoveAllListener() { eventTable().clear(); }
+void MessengerInternal::RemoveAllListener() {
+  if (tb::Engine::HasCurrent()) eventTable().clear();
+}
 
 int MessengerInternal::ListenerCount(std::string_view eventType) {
   const Chain* chain = _Find(eventType);

@@ -6,6 +6,9 @@
 // change nothing. A listener whose owner is destroyed is dropped, never called.
 // An exception escaping a listener is logged and the broadcast goes on with
 // the next one, so one broken listener cannot silence the others.
+//
+// The table is the running engine's: a fresh engine starts with none, and
+// without an engine there are no listeners to call or remove.
 #pragma once
 
 #include <array>

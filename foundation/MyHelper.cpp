@@ -12,15 +12,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
-tb::Handle<tb::Camera> MyHelper::_camera;
-std::vector<tb::RaycastResult> MyHelper::tempRaycastResults = [] {
-  std::vector<tb::RaycastResult> list;
-  list.reserve(10);
-  return list;
-}();
-tb::Handle<tb::EventSystem> MyHelper::tempEventSystem;
-std::unique_ptr<tb::PointerEventData> MyHelper::tempPointerEventData;
-
 namespace {
 
 tb::Vec2 ScreenSize() {
@@ -35,10 +26,11 @@ const tb::RectTransform* RectOf(const tb::Component* c) {
 }  // namespace
 
 tb::Camera* MyHelper::GetCamera() {
-  tb::Camera* camera = _camera.Get();
+  tb::Handle<tb::Camera>& cached = _camera;
+  tb::Camera* camera = cached.Get();
   if (!camera || !camera->isActiveAndEnabled()) {
     camera = tb::Camera::main();
-    _camera = camera;
+    cached = camera;
   }
   return camera;
 }
@@ -138,24 +130,27 @@ tb::Vec3 MyHelper::GetClosestOnLineFromPoint(const tb::Vec3& start, const tb::Ve
 }
 
 const std::vector<tb::RaycastResult>& MyHelper::RaycastGui(const tb::Vec2& screen, int layerMask) {
-  tempRaycastResults.clear();
+  std::vector<tb::RaycastResult>& results = tempRaycastResults;
+  tb::Handle<tb::EventSystem>& eventSystem = tempEventSystem;
+  std::unique_ptr<tb::PointerEventData>& pointerEventData = tempPointerEventData;
+  results.clear();
   tb::EventSystem* current = tb::EventSystem::current();
-  if (!current) return tempRaycastResults;
-  if (current != tempEventSystem.Get()) {
-    tempEventSystem = current;
-    if (tempPointerEventData)
-      tempPointerEventData->Reset();
+  if (!current) return results;
+  if (current != eventSystem.Get()) {
+    eventSystem = current;
+    if (pointerEventData)
+      pointerEventData->Reset();
     else
-      tempPointerEventData = std::make_unique<tb::PointerEventData>(current);
+      pointerEventData = std::make_unique<tb::PointerEventData>(current);
   }
-  tempPointerEventData->position = screen;
-  current->RaycastAll(*tempPointerEventData, tempRaycastResults);
-  std::erase_if(tempRaycastResults, [layerMask](const tb::RaycastResult& r) {
+  pointerEventData->position = screen;
+  current->RaycastAll(*pointerEventData, results);
+  std::erase_if(results, [layerMask](const tb::RaycastResult& r) {
     const tb::SceneObject* o = r.object();
     const int layer = o ? o->layer() : -1;
     return layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0;
   });
-  return tempRaycastResults;
+  return results;
 }
 
 bool MyHelper::PointOverGui(const tb::Vec2& screen) { return !RaycastGui(screen).empty(); }

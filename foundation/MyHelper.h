@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateField.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace tb {
@@ -82,8 +83,15 @@ class MyHelper {
   // 1 - e^(-dampening x elapsed) in [0, 1]; 1 for a negative dampening.
   static float DampenFactor(float dampening, float elapsed);
 
-  static tb::Handle<tb::Camera> _camera;
-  static std::vector<tb::RaycastResult> tempRaycastResults;
-  static tb::Handle<tb::EventSystem> tempEventSystem;
-  static std::unique_ptr<tb::PointerEventData> tempPointerEventData;
+  // The camera found last and the scratch of RaycastGui, the running engine's.
+  struct Cached {
+    tb::Handle<tb::Camera> camera;
+    std::vector<tb::RaycastResult> raycastResults;
+    tb::Handle<tb::EventSystem> eventSystem;
+    std::unique_ptr<tb::PointerEventData> pointerEventData;
+  };
+  static constexpr tb::StateField<&Cached::camera> _camera{};
+  static constexpr tb::StateField<&Cached::raycastResults> tempRaycastResults{};
+  static constexpr tb::StateField<&Cached::eventSystem> tempEventSystem{};
+  static constexpr tb::StateField<&Cached::pointerEventData> tempPointerEventData{};
 };

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "engine/core/Engine.h"
+
+struct RandomGenerator::Held {
+  RandomGenerator instance;
+};
 
 RandomGenerator& RandomGenerator::Instance() {
-  static RandomGenerator instance;
+  RandomGenerator& instance = tb::Engine::Current().state<Held>().instance;
   if (!instance._seeded) instance._Initialize();
   return instance;
 }
-
-void RandomGenerator::ResetForTest() { Instance()._seeded = false; }
 
 void RandomGenerator::_Initialize() { Seed(static_cast<std::uint64_t>(tb::Clock::LocalNow())); }
 

@@ -1,6 +1,6 @@
-// The game's one pseudo-random stream. Made and seeded on first use from the
-// local clock (its ticks), so tests seed it through the clock or Seed(); every
-// random pick of the game (catalogue, shuffles, effects) draws here.
+// The game's one pseudo-random stream, one per engine. Made and seeded on first
+// use from the local clock (its ticks), so tests seed it through the clock or
+// Seed(); every random pick of the game (catalogue, shuffles, effects) draws here.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,8 @@ class RandomGenerator {
   RandomGenerator(const RandomGenerator&) = delete;
   RandomGenerator& operator=(const RandomGenerator&) = delete;
 
-  // The shared instance; the first read seeds the stream, later reads do not.
+  // The running engine's instance; the first read seeds the stream, later reads do not.
   static RandomGenerator& Instance();
-  // Makes the next Instance() read seed again from the clock, as at start-up.
-  static void ResetForTest();
 
   // Every bit of the seed counts. A seed below 2^32 gives MT19937's own stream
   // for that seed; a wider one seeds through a sequence of its two halves.
@@ -34,6 +32,7 @@ class RandomGenerator {
   std::uint32_t NextUInt() { return static_cast<std::uint32_t>(_stream()); }
 
  private:
+  struct Held;  // the engine's state
   RandomGenerator() = default;
   void _Initialize();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Engine.h"
 
 REGISTER_COMPONENT(UtilCollisionDetector);
 
@@ -12,7 +13,9 @@ namespace {
 
 // Objects a contact is being forwarded from or to right now: detectors that
 // name each other would otherwise bounce one contact back and forth for ever.
-std::vector<const tb::SceneObject*> forwarding;
+struct Forwarding {
+  std::vector<const tb::SceneObject*> objects;
+};
 
 }  // namespace
 
@@ -20,6 +23,7 @@ template <class Call>
 void UtilCollisionDetector::_Forward(const char* what, Call call) {
   tb::SceneObject* receiver = _receiver.Get();
   if (!receiver || receiver == object() || !receiver->activeInHierarchy()) return;
+  std::vector<const tb::SceneObject*>& forwarding = tb::Engine::Current().state<Forwarding>().objects;
   if (std::find(forwarding.begin(), forwarding.end(), receiver) != forwarding.end()) {
     tb::LogError("UtilCollisionDetector: " + std::string(what) + " forwarded in a loop back to " + receiver->Path());
     return;

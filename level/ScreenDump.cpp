@@ -83,9 +83,9 @@ void AddWidgets(const tb::SceneObject& menu, tb::Json& widgets) {
 
 tb::Json GameStateValues() {
   return {{"state", NameOf(GameState::gameState)},
-          {"playTimeInLevel", GameState::PlayTimeInLevel},
-          {"timeScaleForCurrentTap", GameState::TimeScaleForCurrentTap},
-          {"currentLevelTotalBlockPartCount", GameState::CurrentLevelTotalBlockPartCount},
+          {"playTimeInLevel", GameState::PlayTimeInLevel.Get()},
+          {"timeScaleForCurrentTap", GameState::TimeScaleForCurrentTap.Get()},
+          {"currentLevelTotalBlockPartCount", GameState::CurrentLevelTotalBlockPartCount.Get()},
           {"blockCompleteness", GameState::GetBlockCompleteness()},
           {"gameResultBlockType", BlockName(GameState::GameResultBlockType)}};
 }

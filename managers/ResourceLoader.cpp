@@ -105,10 +105,8 @@ const KindEntry* Find(Kind kind) {
 
 }  // namespace
 
-ResourceLoader& ResourceLoader::Instance() {
-  static ResourceLoader instance;
-  return instance;
-}
+// The running engine's.
+ResourceLoader& ResourceLoader::Instance() { return tb::Engine::Current().state<ResourceLoader>(); }
 
 std::string ResourceLoader::_PathOf(PrefabKind kind) {
   std::string path = "Prefabs/";

@@ -1,6 +1,6 @@
 #include "services/AnalyticsAdjust.h"
 
-AnalyticsAdjust& AnalyticsAdjust::Instance() {
-  static AnalyticsAdjust instance;
-  return instance;
-}
+#include "engine/core/Engine.h"
+
+// The running engine's.
+AnalyticsAdjust& AnalyticsAdjust::Instance() { return tb::Engine::Current().state<AnalyticsAdjust>(); }

@@ -1,6 +1,6 @@
 #include "services/AnalyticsAppsFlyer.h"
 
-AnalyticsAppsFlyer& AnalyticsAppsFlyer::Instance() {
-  static AnalyticsAppsFlyer instance;
-  return instance;
-}
+#include "engine/core/Engine.h"
+
+// The running engine's.
+AnalyticsAppsFlyer& AnalyticsAppsFlyer::Instance() { return tb::Engine::Current().state<AnalyticsAppsFlyer>(); }

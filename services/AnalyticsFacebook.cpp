@@ -1,6 +1,6 @@
 #include "services/AnalyticsFacebook.h"
 
-AnalyticsFacebook& AnalyticsFacebook::Instance() {
-  static AnalyticsFacebook instance;
-  return instance;
-}
+#include "engine/core/Engine.h"
+
+// The running engine's.
+AnalyticsFacebook& AnalyticsFacebook::Instance() { return tb::Engine::Current().state<AnalyticsFacebook>(); }

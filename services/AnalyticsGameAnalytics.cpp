@@ -1,8 +1,10 @@
 #include "services/AnalyticsGameAnalytics.h"
 
+#include "engine/core/Engine.h"
+
+// The running engine's.
 AnalyticsGameAnalytics& AnalyticsGameAnalytics::Instance() {
-  static AnalyticsGameAnalytics instance;
-  return instance;
+  return tb::Engine::Current().state<AnalyticsGameAnalytics>();
 }
 
 void AnalyticsGameAnalytics::AddNewProgressionEvent(ProgressionStatus status, std::vector<std::string> texts) {

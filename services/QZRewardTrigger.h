@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StateField.h"
 #include "foundation/EventName.h"
 #include "managers/QZRewardElement.h"
 
@@ -24,8 +25,11 @@ class QZRewardTrigger : public tb::Component {
   static constexpr int _MaxSellWeightCount = 2;
   static constexpr float kMinimumPopupBigPeriod = 30.0f;
 
-  // Sell-weight offers ignored in a row, shared by every trigger.
-  static inline int _rewardSellSkipCount = 0;
+  // Sell-weight offers ignored in a row, shared by every trigger of the running engine.
+  struct SharedCounts {
+    int rewardSellSkipCount = 0;
+  };
+  static constexpr tb::StateField<&SharedCounts::rewardSellSkipCount> _rewardSellSkipCount{};
   // 3 for 0-2 skipped in a row, 5 for 3-5, 10 from 6 on.
   static float _GetSellWeightRewardValue();
 

@@ -9,22 +9,21 @@
 #include "engine/base/Log.h"
 
 namespace tb {
-namespace {
 
-Engine* g_current = nullptr;
-
-}  // namespace
+Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-  previous_ = g_current;
+  previous_ = current_;
   previous_scheduler_ = Scheduler::current;
-  g_current = this;
+  current_ = this;
   Scheduler::current = &scheduler_;
   resources_.SetRoot(config_.content_dir.empty() ? Resources::DefaultRoot() : config_.content_dir);
   if (config_.clock_start) Clock::Follow(*config_.clock_start, [this] { return time_.unscaled_time; });
 }
 
 Engine::~Engine() {
+  // Callbacks of the objects and states that go now reach this engine.
+  Engine* const running = MakeCurrent();
   scheduler_.StopEverything();
   while (!roots_.empty()) {
     SceneObject* r = roots_.back().get();
@@ -34,21 +33,56 @@ Engine::~Engine() {
   systems_.clear();
   resources_.Clear();
   FreeGraveyard();
-  if (g_current == this) g_current = previous_;
-  if (Scheduler::current == &scheduler_) Scheduler::current = previous_scheduler_;
+  DestroyStates();
+  if (running && running != this) {
+    running->MakeCurrent();
+  } else {
+    current_ = previous_;
+    Scheduler::current = previous_scheduler_;
+  }
   if (config_.clock_start) Clock::Reset();
 }
 
-Engine& Engine::Current(CallSite caller) {
-  if (!g_current) [[unlikely]] {
-    LogError(std::string("no engine is running, but ") + caller.function + " (" + caller.file + ":" +
-             std::to_string(caller.line) + ") needs one: make a tb::Engine first");
-    std::abort();
-  }
-  return *g_current;
+void Engine::NoCurrent(const CallSite& caller) {
+  LogError(std::string("no engine is running, but ") + caller.function + " (" + caller.file + ":" +
+           std::to_string(caller.line) + ") needs one: make a tb::Engine first");
+  std::abort();
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine* Engine::MakeCurrent() {
+  Engine* was = current_;
+  current_ = this;
+  Scheduler::current = &scheduler_;
+  return was;
+}
+
+// ---- Run states ----
+
+std::size_t Engine::StateId(const std::type_info& type) {
+  // Append-only: ids are never reused, and the map only grows with the types the program has.
+  static std::mutex mutex;
+  static std::unordered_map<std::type_index, std::size_t> ids;
+  std::lock_guard lock(mutex);
+  return ids.try_emplace(std::type_index(type), ids.size()).first->second;
+}
+
+void* Engine::AddState(std::size_t id, void* value, void (*destroy)(void*)) {
+  if (states_.size() <= id) states_.resize(id + 1);
+  states_[id] = State{value, destroy};
+  state_order_.push_back(id);
+  return value;
+}
+
+void Engine::DestroyStates() {
+  // A destructor may reach for another state (even make one): newest first, until none is left.
+  while (!state_order_.empty()) {
+    const std::size_t id = state_order_.back();
+    state_order_.pop_back();
+    State s = states_[id];
+    states_[id] = {};
+    s.destroy(s.value);
+  }
+}
 
 void Engine::SetScreenSize(int width, int height) {
   config_.screen_width = std::max(1, width);

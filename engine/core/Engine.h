@@ -114,8 +114,28 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The running engine. Without one this is a fatal error naming the caller.
-  static Engine& Current(CallSite caller = {});
-  static bool HasCurrent();
+  static Engine& Current(CallSite caller = {}) {
+    if (!current_) [[unlikely]]
+      NoCurrent(caller);
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
+  // Makes this engine the running one (several may live at once, as in tests)
+  // and returns the one that ran. Engines are destroyed in the reverse order of
+  // their making; one destroyed while another runs leaves that one running.
+  Engine* MakeCurrent();
+
+  // The run state of one kind (a layer's values, a manager's place, an event
+  // table), made on first use and owned by this engine. States go after the
+  // scene objects, so OnDisable and OnDestroy still reach them, newest first,
+  // while this engine is still the running one.
+  template <class T>
+  T& state() {
+    static const std::size_t id = StateId(typeid(T));
+    if (id < states_.size() && states_[id].value) [[likely]]
+      return *static_cast<T*>(states_[id].value);
+    return *static_cast<T*>(AddState(id, new T(), [](void* v) { delete static_cast<T*>(v); }));
+  }
 
   static constexpr int kMaxFixedSteps = 8;
   void Step(double unscaled_delta);
@@ -262,6 +282,17 @@ class Engine {
                                 bool world_position_stays, bool clone_suffix);
   void ForEachLive(const char* hook, const std::function<void(Component*)>& fn);
 
+  struct State {
+    void* value = nullptr;
+    void (*destroy)(void*) = nullptr;
+  };
+  // One id per state type for the whole process, whichever library asks.
+  static std::size_t StateId(const std::type_info& type);
+  void* AddState(std::size_t id, void* value, void (*destroy)(void*));
+  void DestroyStates();
+  [[noreturn]] static void NoCurrent(const CallSite& caller);
+
+  static Engine* current_;
   Engine* previous_ = nullptr;  // an engine made while another runs replaces it until destroyed
   Scheduler* previous_scheduler_ = nullptr;
   EngineConfig config_;
@@ -295,6 +326,9 @@ class Engine {
   std::vector<OrderedSystem> systems_;
   std::vector<EngineSystem*> phase_systems_;
   std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;
+
+  std::vector<State> states_;             // by state id
+  std::vector<std::size_t> state_order_;  // ids in the order they were made
 };
 
 // Shorthands on the current engine.

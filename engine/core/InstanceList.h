@@ -2,7 +2,8 @@
 // constructor), so that a caller looking for the ones in the scene every
 // frame does not walk the scene. InScene() is what FindObjectsOfType<T>
 // returns: alive instances on live objects active in the hierarchy, in scene
-// order (several found at once are put in order by a scene search).
+// order (several found at once are put in order by a scene search). The list
+// belongs to the running engine; an instance made with none runs no list.
 #pragma once
 
 #include <vector>
@@ -14,11 +15,14 @@ namespace tb {
 template <class T>
 class InstanceList {
  public:
-  static void Enrol(T* instance) { List().emplace_back(instance); }
+  static void Enrol(T* instance) {
+    if (Engine::HasCurrent()) List(Engine::Current()).emplace_back(instance);
+  }
 
   static std::vector<T*> Live() {
     std::vector<T*> out;
-    std::erase_if(List(), [&](const Handle<T>& h) {
+    if (!Engine::HasCurrent()) return out;
+    std::erase_if(List(Engine::Current()), [&](const Handle<T>& h) {
       T* t = h.Get();
       if (t && t->object() && t->object()->live()) out.push_back(t);
       return !t;
@@ -26,9 +30,9 @@ class InstanceList {
     return out;
   }
 
-  static std::vector<T*> InScene(const Engine& engine) {
+  static std::vector<T*> InScene(Engine& engine) {
     std::vector<T*> out;
-    std::erase_if(List(), [&](const Handle<T>& h) {
+    std::erase_if(List(engine), [&](const Handle<T>& h) {
       T* t = h.Get();
       if (!t) return true;
       const SceneObject* o = t->object();
@@ -39,10 +43,10 @@ class InstanceList {
   }
 
  private:
-  static std::vector<Handle<T>>& List() {
-    static std::vector<Handle<T>> list;
-    return list;
-  }
+  struct Enrolled {
+    std::vector<Handle<T>> list;
+  };
+  static std::vector<Handle<T>>& List(Engine& engine) { return engine.state<Enrolled>().list; }
 };
 
 }  // namespace tb

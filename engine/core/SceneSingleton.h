@@ -1,7 +1,7 @@
 // "The one T of the scene", for managers and controllers: the instance that
 // claimed the place while it lives, else the first active T in the scene
-// (then remembered). One place per type for the whole process, whichever
-// library asks:
+// (then remembered). One place per type in the running engine's state, whichever
+// library asks; without a running engine there is none:
 //   static ScoreManager* Instance() { return SceneSingleton<ScoreManager>::Get(); }
 // A type that must stay alone claims the place in its Awake and lets a later
 // copy go:
@@ -9,14 +9,9 @@
 // The place reads null once its holder is destroyed; Get() then looks again.
 #pragma once
 
-#include <typeinfo>
-
 #include "engine/core/Engine.h"
 
 namespace tb {
-
-// The process-wide place of one type (SceneSingleton.cpp).
-Handle<Object>& SceneSingletonSlot(const std::type_info& type);
 
 template <class T>
 class SceneSingleton {
@@ -30,7 +25,7 @@ class SceneSingleton {
     return found;
   }
   // The holder, without looking in the scene.
-  static T* Held() { return static_cast<T*>(Slot().Get()); }
+  static T* Held() { return Engine::HasCurrent() ? static_cast<T*>(Slot().Get()) : nullptr; }
   // Makes `self` the holder unless another live T holds the place; false then.
   static bool Claim(T* self) {
     T* held = Held();
@@ -44,10 +39,10 @@ class SceneSingleton {
   }
 
  private:
-  static Handle<Object>& Slot() {
-    static Handle<Object>& slot = SceneSingletonSlot(typeid(T));
-    return slot;
-  }
+  struct Place {
+    Handle<Object> holder;
+  };
+  static Handle<Object>& Slot() { return Engine::Current().state<Place>().holder; }
 };
 
 }  // namespace tb

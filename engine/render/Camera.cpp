@@ -14,10 +14,12 @@ namespace tb {
 
 namespace {
 
-std::vector<Handle<Camera>>& Enabled() {
-  static std::vector<Handle<Camera>> list;
-  return list;
-}
+struct EnabledCameras {
+  std::vector<Handle<Camera>> list;
+};
+
+// The running engine's.
+std::vector<Handle<Camera>>& Enabled() { return Engine::Current().state<EnabledCameras>().list; }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "blocks/QZBlockPartBase.h"
 #include "engine/core/Time.h"
-#include "foundation/GameState.h"
 #include "tests/blocks/BlocksTestSupport.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -14,7 +13,6 @@ REGISTER_COMPONENT(FakeEffect);
 REGISTER_COMPONENT(RecordingPostEvent);
 REGISTER_COMPONENT(RecordingFinishAction);
 REGISTER_COMPONENT(FakeAnimationRelay);
-
 
 void RecordingPostEvent::ExecutePostEvent(QZPfBlockBuilderBase* /*blockBuilder*/, bool executeInstantly) {
   runs.push_back({executeInstantly, tb::Time::timeAsDouble()});
@@ -146,7 +144,6 @@ FigureSpec LinearFigure(int steps) {
 }
 
 BlocksTest::BlocksTest() {
-  GameState::TimeScaleForCurrentTap = 1.0f;
   FakeEffect::Starts().clear();
   tb::EngineConfig config;
   config.content_dir = TestContent();

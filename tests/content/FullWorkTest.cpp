@@ -22,7 +22,6 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Json.h"
-#include "foundation/GameState.h"
 #include "level/AutoPlayer.h"
 #include "level/ScreenDump.h"
 #include "tests/foundation/ArchiveTestSupport.h"
@@ -53,9 +52,6 @@ std::string Scene(tb::Engine& engine) {
 }
 
 Session Play(bool fullWork) {
-  // What the game keeps between levels in statics starts afresh, as in a new process.
-  GameState::gameState = GameState::State::None;
-  GameState::ClearForLevel();
   archivetest::ArchiveEnvironment data;
   testsupport::MemoryDataFolder memory;
   tb::LogCapture quiet;

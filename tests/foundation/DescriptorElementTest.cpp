@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "foundation/DescriptorElement.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST(DescriptorElementTest, ShopItemKinds) {
 }
 
 TEST(DescriptorElementTest, RandomPicksComeFromTheLists) {
+  tb::Engine engine;  // the random stream is the engine's
   const auto colors = DescriptorElement::GetAllColors();
   ASSERT_EQ(colors.size(), 5u);
   for (int i = 0; i < 50; ++i) {

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "foundation/GameState.h"
 #include "tests/foundation/FakeGameReads.h"
 
 namespace {
 
+// The values live in the engine: each test starts with fresh ones.
 class GameStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameState::ClearForLevel(); }
-  void TearDown() override { GameState::ClearForLevel(); }
+  tb::Engine engine;
 };
 
 TEST_F(GameStateTest, LevelAccuracyIsClampedAndCutToTenths) {
@@ -105,11 +106,7 @@ TEST_F(GameStateTest, ClearForLevelResetsOnlyThePerLevelFields) {
   EXPECT_EQ(GameState::gameState, GameState::State::Playing);
   EXPECT_EQ(GameState::TimeScaleForCurrentTap, 5.0f);
   EXPECT_EQ(GameState::ABTestCostForBlockPieceAndIncomeLevel, 2.0f);
-  EXPECT_EQ(GameState::FailReason, "FAIL");
-
-  GameState::gameState = GameState::State::None;
-  GameState::TimeScaleForCurrentTap = 1;
-  GameState::ABTestCostForBlockPieceAndIncomeLevel = 1;
+  EXPECT_EQ(GameState::FailReason.Get(), "FAIL");
 }
 
 }  // namespace

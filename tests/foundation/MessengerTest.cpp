@@ -39,11 +39,7 @@ void FreeListener() { journal.push_back("free"); }
 
 class MessengerTest : public ::testing::Test {
  protected:
-  MessengerTest() {
-    journal.clear();
-    MessengerInternal::RemoveAllListener();
-  }
-  ~MessengerTest() override { MessengerInternal::RemoveAllListener(); }
+  MessengerTest() { journal.clear(); }  // the engine's table starts empty
 
   Probe* Make(const std::string& label) {
     Probe* p = tb::SceneObject::Create(label)->AddComponent<Probe>();

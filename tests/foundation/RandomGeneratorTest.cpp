@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/core/Engine.h"
 #include "foundation/RandomGenerator.h"
 #include "foundation/UtilShuffler.h"
 
@@ -16,12 +17,13 @@ namespace {
 class RandomGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override { RandomGenerator::Instance().Seed(1234); }
+  tb::Engine engine;  // the stream is the engine's
   RandomGenerator& random = RandomGenerator::Instance();
 };
 
 TEST_F(RandomGeneratorTest, SeedsOnceFromAllTheBitsOfLocalTicks) {
-  RandomGenerator::ResetForTest();
   tb::Clock::SetSources(nullptr, [] { return tb::Ticks{0x1'FFFF'FFFE}; });
+  tb::Engine fresh;  // its stream is not made yet
   RandomGenerator& first = RandomGenerator::Instance();
   EXPECT_EQ(first.seed(), 0x1'FFFF'FFFEu);
   tb::Clock::SetSources(nullptr, [] { return tb::Ticks{0x0'1234'5678}; });

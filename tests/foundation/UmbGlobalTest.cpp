@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/RandomGenerator.h"
 #include "foundation/UmbGlobal.h"
@@ -74,6 +75,7 @@ TEST(UmbGlobalTest, PercentWeightTimeAndLevelTexts) {
 }
 
 TEST(UmbGlobalTest, ProbabilityAtTheEdgesIgnoresTheDraw) {
+  tb::Engine engine;  // the random stream is the engine's
   RandomGenerator::Instance().Seed(5);
   for (int i = 0; i < 1000; ++i) {
     ASSERT_FALSE(UmbGlobal::CheckProbability(0.0f));
@@ -83,6 +85,7 @@ TEST(UmbGlobalTest, ProbabilityAtTheEdgesIgnoresTheDraw) {
 }
 
 TEST(UmbGlobalTest, ChooseOneEdgeCases) {
+  tb::Engine engine;  // the random stream is the engine's
   RandomGenerator::Instance().Seed(6);
   EXPECT_EQ(UmbGlobal::CheckProbabilityChooseOne({}, true), -1);
   const std::vector<float> single{0.0f};
@@ -98,6 +101,7 @@ TEST(UmbGlobalTest, ChooseOneEdgeCases) {
 }
 
 TEST(UmbGlobalTest, ChooseOneFollowsTheWeights) {
+  tb::Engine engine;  // the random stream is the engine's
   RandomGenerator::Instance().Seed(7);
   const std::vector<float> weights{1, 1, 2};
   std::vector<int> hits(3, 0);

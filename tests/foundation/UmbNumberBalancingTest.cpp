@@ -17,11 +17,7 @@ using MapType = DescriptorElement::QZMapType;
 
 class UmbNumberBalancingTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    GameState::ABTestCostForBlockPieceAndIncomeLevel = 1.0f;
-    GameState::ABTestInterstitialPeriod30 = true;
-    GameState::TimeScaleForCurrentTap = 1.0f;
-  }
+  tb::Engine engine;  // fresh run state for each test
   FakeGameReads reads;
 };
 
@@ -181,6 +177,7 @@ TEST_F(UmbNumberBalancingTest, PriceOfWorksWithAndWithoutAConfiguration) {
 }
 
 TEST(UmbNumberBalancingNeutralTest, NeutralReadsWhileNothingIsInstalled) {
+  tb::Engine engine;
   EXPECT_EQ(UmbNumberBalancing::CostOfAddBlockPiece(0, 20), 5.0f);
   EXPECT_EQ(UmbNumberBalancing::GetAcutalGainMoney(), 1.0f);
   EXPECT_EQ(UmbNumberBalancing::GetCurrentGlobalSpeed(), GameState::TimeScaleForCurrentTap);

@@ -89,6 +89,7 @@ TEST(UtilMeshTest, SetNewMeshTakesTheFirstHolderInHierarchyOrder) {
 }
 
 TEST(UtilMeshTest, SimilarityScores) {
+  tb::Engine engine;  // the random stream is the engine's
   RandomGenerator::Instance().Seed(7);
   const auto square = MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
   const auto sameArea = MeshOf({{0, 0, 0}, {0, 0, 2}, {0, 0.5f, 2}, {0, 0.5f, 0}});
@@ -158,6 +159,7 @@ TEST(UVMapTest, PerVertexProjections) {
   UtilMesh::_UVMapCreateUV4(*noNormals);  // read as zero normals
   EXPECT_EQ(noNormals->uv()[0], tb::Vec2(1, 2));
 
+  tb::Engine engine;  // the random stream is the engine's
   RandomGenerator::Instance().Seed(3);
   auto random = MeshOf({{0, 0, 0}, {1, 1, 1}});
   UtilMesh::_UVMapCreateUV10(*random);

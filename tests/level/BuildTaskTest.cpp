@@ -160,7 +160,6 @@ class BuildTaskTest : public LevelTest {
   BuildTaskTest() : LevelTest(BuildContent(), false) {}
 
   void SetUp() override {
-    GameState::TimeScaleForCurrentTap = 1.0f;
     ASSERT_TRUE(Boot());
     ASSERT_NE(dynamic_cast<ScriptedAD*>(Managers::Instance()->AD()), nullptr)
         << "the hub carries no ad facade to script";
@@ -274,7 +273,7 @@ class BuildTaskTest : public LevelTest {
                     << task->Map()->GetTotalBlockPartCount() << " pending " << task->IsCollectionPending()
                     << " created " << status().BlockPartCreated << " ready " << status().IsNextPartReady << " scale "
                     << tb::Time::timeScale() << " gsTotal " << GameState::CurrentLevelTotalBlockPartCount << " state "
-                    << static_cast<int>(GameState::gameState);
+                    << static_cast<int>(GameState::gameState.Get());
     }
     return task->IsCompleting() ? t : -1.0;
   }
@@ -987,7 +986,6 @@ class FinishTaskTest : public LevelTest {
 };
 
 TEST_F(FinishTaskTest, TheFigureShowsThreeSecondsTapsSpeedItUpAndTicksPayNothing) {
-  GameState::TimeScaleForCurrentTap = 1.0f;
   ASSERT_TRUE(engine->LoadSceneNow("scene_splash"));
   QZTaskMyGameBaseShowBlockFinish* task = WaitForTask();
   ASSERT_NE(task, nullptr);

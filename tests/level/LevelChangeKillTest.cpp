@@ -46,9 +46,7 @@ class LevelChangeKillTest : public LevelTest {
 
   // A new start of the game on the data folder, up to the playing level.
   Start Boot() {
-    engine.reset();
-    GameState::gameState = GameState::State::None;
-    GameState::ClearForLevel();
+    engine.reset();  // a fresh engine starts a fresh run state
     tb::EngineConfig config;
     config.content_dir = GameContent();
     engine = std::make_unique<tb::testing::CheckedEngine>(config);

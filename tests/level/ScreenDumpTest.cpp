@@ -54,7 +54,6 @@ TEST_F(ScreenDumpTest, ObjectsLabelsAndStateOfTheFrame) {
   EXPECT_EQ(doc["archives"]["items"]["gem"], 6);
   EXPECT_EQ(doc["archives"]["status"]["openedBlockPartCount"], 0);
   EXPECT_TRUE(doc["archives"]["status"]["boardPieces"].empty());
-  GameState::gameState = GameState::State::None;
 }
 
 TEST_F(ScreenDumpTest, ThePlaySceneShowsItsMenuModeAndTheDocumentIsWritten) {

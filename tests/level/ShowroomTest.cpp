@@ -112,11 +112,9 @@ const std::filesystem::path& ShowroomContent() {
 class ShowroomTest : public LevelTest {
  protected:
   ShowroomTest() : LevelTest(ShowroomContent(), false) {
-    GameState::ABTestShowInterstitialWithBonus = true;
     RecordingMask::made = 0;
     RecordingCoins::shown.clear();
   }
-  ~ShowroomTest() override { GameState::ABTestShowInterstitialWithBonus = true; }
 
   // Loads the scene (a new hub loads the save files of an empty data folder,
   // unless `keep` keeps the hub and its archives), lets `before` change the

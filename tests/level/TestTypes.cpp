@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/GameState.h"
 #include "level/ControllerGame.h"
 #include "level/ControllerUI.h"
 #include "level/QZLevelMapBase.h"
@@ -21,7 +20,6 @@ REGISTER_COMPONENT(RecordingAnalytics);
 REGISTER_COMPONENT(RecordingKit);
 REGISTER_COMPONENT(RecordingChecker);
 REGISTER_COMPONENT(CountingAD);
-
 
 std::vector<std::string>& ScriptedTask::Log() {
   static std::vector<std::string> log;
@@ -143,8 +141,6 @@ tb::Json ScriptedLevelJson(const std::string& name, const std::vector<std::vecto
 }
 
 LevelTest::LevelTest(const std::filesystem::path& content, bool withHub) {
-  GameState::gameState = GameState::State::None;
-  GameState::ClearForLevel();
   FakeEffect::Starts().clear();
   ScriptedTask::Log().clear();
   ScriptedTask::waitFirstCamera = false;

@@ -45,7 +45,6 @@ class ADManagerKVTTest : public kittest::KitFixture {
     engine.Step(kFrame);
     start = tb::Time::timeAsDouble();
   }
-  ~ADManagerKVTTest() override { GameState::gameState = GameState::State::None; }
   // Steps until `seconds` of play have passed since the variant's first frame.
   void StepUntil(double seconds) {
     while (tb::Time::timeAsDouble() + tb::kTimeTolerance < start + seconds) engine.Step(kFrame);

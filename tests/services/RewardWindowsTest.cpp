@@ -47,9 +47,6 @@ namespace {
 
 class RewardWindowsTest : public ServicesTest {
  protected:
-  RewardWindowsTest() { QZRewardTrigger::_rewardSellSkipCount = 0; }
-  ~RewardWindowsTest() override { QZRewardTrigger::_rewardSellSkipCount = 0; }
-
   QZPfUIRewardADReachGoal* MakeReachGoal() {
     tb::SceneObject* o = Spawn({{"name", "Window"},
                                 {"components",

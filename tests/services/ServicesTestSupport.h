@@ -27,21 +27,19 @@ inline constexpr double kFrame = 1.0 / 64.0;
 
 class ServicesTest : public ::testing::Test {
  protected:
-  ServicesTest() {
-    GameState::gameState = GameState::State::Playing;
-    StartEngine();
-  }
+  ServicesTest() { StartEngine(); }
   ~ServicesTest() override {
     engine.reset();
     templates_.clear();
-    GameState::gameState = GameState::State::None;
   }
 
+  // A fresh engine, so a fresh run state: a level in play.
   void StartEngine() {
     engine.reset();
     tb::EngineConfig config;
     config.content_dir = TB_CONTENT_DIR;
     engine = std::make_unique<tb::testing::CheckedEngine>(config);
+    GameState::gameState = GameState::State::Playing;
   }
 
   // A live object from an inline template.

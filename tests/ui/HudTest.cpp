@@ -20,7 +20,6 @@ using Face = QZPfUIUpgradeButton::Face;
 class HudTest : public UITest {
  protected:
   HudTest() {
-    GameState::ABTestCostForBlockPieceAndIncomeLevel = 1.0f;
     GameState::CurrentLevelTotalBlockPartCount = 10;
     hud = Menu<QZPfUIMenuPlaying>("QZPfUIMenuPlaying");
     engine->Step(kFrame64);

@@ -31,10 +31,10 @@ inline constexpr double kFrame = 1.0 / 64.0;
 class PopupTest : public ::testing::Test {
  protected:
   PopupTest() {
-    GameState::gameState = GameState::State::Playing;
     tb::EngineConfig config;
     config.content_dir = TB_CONTENT_DIR;
     engine = std::make_unique<tb::testing::CheckedEngine>(config);
+    GameState::gameState = GameState::State::Playing;
     tb::SceneObject* hubObject = engine->Instantiate("Prefabs/Managers");
     hub = hubObject ? hubObject->GetComponent<Managers>() : nullptr;
     EXPECT_NE(hub, nullptr);

@@ -15,11 +15,9 @@ namespace {
 class RouletteResultTest : public UITest {
  protected:
   RouletteResultTest() {
-    GameState::ClearForLevel();
     GameState::CollectedOriginalCoins = 100.0f;
     Items().SetMoney(0.0f);
   }
-  ~RouletteResultTest() override { GameState::ClearForLevel(); }
   float Coins() const { return GameState::GetTotalCollectedCoins(false); }
   int Toasts() const { return static_cast<int>(engine->FindObjectsOfType<QZPfUIEffectToastMessage>().size()); }
 };
