@@ -112,7 +112,7 @@ std::optional<tb::Vec3> VisiblePoint(const tb::Camera& camera, const QZBlockPart
 // The copies' installer in the level, as a walk of the level's active objects
 // finds it first; from the enrolled ones, so that a frame walks no tree
 // (a full-work run walks, to show the two agree).
-QZInstallByDragAndDrop* InstallerIn(const tb::Engine& engine, const QZLevelMapBase& level) {
+QZInstallByDragAndDrop* InstallerIn(tb::Engine& engine, const QZLevelMapBase& level) {
   const tb::SceneObject* root = level.object();
   if (engine.config().full_work) return root->GetComponentInChildren<QZInstallByDragAndDrop>();
   for (QZInstallByDragAndDrop* installer : tb::InstanceList<QZInstallByDragAndDrop>::InScene(engine))
@@ -302,7 +302,7 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
 
 // Progress is what moves a level towards its end: a piece bought, a merge,
 // a copy installed, a part revealed.
-void AutoPlayer::_CountProgress(const tb::Engine& engine, double now) {
+void AutoPlayer::_CountProgress(tb::Engine& engine, double now) {
   ArchiveManager* archive = Archive();
   if (!archive || !_level) return;
   auto grew = [](int value, int& last) {

@@ -77,7 +77,7 @@ class AutoPlayer {
  private:
   void _BeginLevel(tb::Engine& engine, QZLevelMapBase* level);
   void _EndLevel(tb::Engine& engine);
-  void _CountProgress(const tb::Engine& engine, double now);
+  void _CountProgress(tb::Engine& engine, double now);
   void _VisitShowroom(tb::Engine& engine, const ControllerShowRoom& showroom, double now);
   void _Think(tb::Engine& engine, QZLevelMapBase& level, double now);
   // Copies waiting: drags the first one home.
