@@ -42,7 +42,7 @@ constexpr float kIncomeStep = 0.2f;
 // A rewarded video pays for an income level when less than this share of its price is at hand.
 constexpr float kVideoPaysBelow = 0.5f;
 
-ArchiveManager* Archive() {
+ArchiveManager* HubArchive() {
   Managers* hub = Managers::Instance();
   return hub ? hub->Archive() : nullptr;
 }
@@ -266,7 +266,7 @@ void AutoPlayer::_BeginLevel(tb::Engine& engine, QZLevelMapBase* level) {
   _startTime = engine.time().time;
   _startFrame = engine.time().frame;
   _lastProgress = engine.time().unscaled_time;
-  if (ArchiveManager* archive = Archive()) {
+  if (ArchiveManager* archive = HubArchive()) {
     _lastCreated = archive->Status().NumberOfBlockPieceCreated;
     _lastOpened = archive->Status().OpenedBlockPartCount;
   }
@@ -290,7 +290,7 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
   _CountProgress(engine, engine.time().unscaled_time);
   _current.seconds = engine.time().time - _startTime;
   _current.frames = engine.time().frame - _startFrame;
-  if (ArchiveManager* archive = Archive()) _current.money = archive->Items().Money();
+  if (ArchiveManager* archive = HubArchive()) _current.money = archive->Items().Money();
   const auto [interstitials, videos] = AdsShown();
   _current.interstitials = interstitials - _adsAtStart.first;
   _current.videos = videos - _adsAtStart.second;
@@ -303,7 +303,7 @@ void AutoPlayer::_EndLevel(tb::Engine& engine) {
 // Progress is what moves a level towards its end: a piece bought, a merge,
 // a copy installed, a part revealed.
 void AutoPlayer::_CountProgress(tb::Engine& engine, double now) {
-  ArchiveManager* archive = Archive();
+  ArchiveManager* archive = HubArchive();
   if (!archive || !_level) return;
   auto grew = [](int value, int& last) {
     const int by = std::max(0, value - last);
@@ -367,7 +367,7 @@ void AutoPlayer::_InstallCopy(tb::Engine& engine, QZInstallByDragAndDrop& instal
 
 void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, double now) {
   const ArchiveStatus::PieceNeeds* needs = field.GetBlockPartGoal();
-  ArchiveManager* archive = Archive();
+  ArchiveManager* archive = HubArchive();
   if (!needs || !archive) {
     _Wait("the level's goal");
     return _TapFigure(engine, field, now);
@@ -441,7 +441,7 @@ void AutoPlayer::_PlayBoard(tb::Engine& engine, QZPfEnvironmentBase& field, doub
 // costs: price / g < rest (1/g - 1/(g + step)).
 bool AutoPlayer::_IncomeIsBetterBuy(QZPfEnvironmentBase& field, const BoardPlan::Goal& goal,
                                     const std::vector<BoardPlan::Piece>& board, int purchaseLevel) const {
-  ArchiveManager* archive = Archive();
+  ArchiveManager* archive = HubArchive();
   const QZPfBlockBuilderBase* builder = field.BlockBuilder();
   const int opened = archive->Status().OpenedBlockPartCount;
   const int total = field.GetTotalBlockPartCount();
@@ -506,7 +506,7 @@ std::string AutoPlayer::_Context(const tb::Engine& engine) const {
   std::string text =
       "level " + std::to_string(_current.level) + " (" + (_current.figure.empty() ? "-" : _current.figure) + ")";
   const QZPfEnvironmentBase* field = _field.Get();
-  ArchiveManager* archive = Archive();
+  ArchiveManager* archive = HubArchive();
   if (!field || !field->MergeBoard()) {
     const ControllerGame* controller = UmbGlobal::GetControllerGame();
     const ControllerUI* ui = controller ? controller->UI() : nullptr;
