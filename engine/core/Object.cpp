@@ -6,7 +6,8 @@
 
 namespace tb {
 
-ObjectRegistry::Slot ObjectRegistry::slots_[ObjectRegistry::kCapacity];
+Object* ObjectRegistry::objects_[ObjectRegistry::kCapacity];
+std::uint32_t ObjectRegistry::generations_[ObjectRegistry::kCapacity];
 std::uint32_t ObjectRegistry::used_ = 1;
 std::vector<std::uint32_t> ObjectRegistry::free_;
 
@@ -21,20 +22,19 @@ std::uint32_t ObjectRegistry::Add(Object* object) {
     LogError("more than " + std::to_string(kCapacity - 1) + " scene objects and components live at once");
     std::abort();
   }
-  slots_[index].object = object;
+  objects_[index] = object;
   return index;
 }
 
 void ObjectRegistry::Remove(std::uint32_t index) {
-  Slot& s = slots_[index];
-  s.object = nullptr;
-  ++s.generation;
+  objects_[index] = nullptr;
+  ++generations_[index];
   free_.push_back(index);
 }
 
 void ObjectRegistry::Validate(std::vector<std::string>& problems) {
   for (std::uint32_t i = 1; i < used_; ++i) {
-    const Object* o = slots_[i].object;
+    const Object* o = objects_[i];
     if (o && o->handle_index() != i) problems.push_back(o->DebugName() + ": a handle slot points at it, not its own");
   }
 }

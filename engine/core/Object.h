@@ -17,10 +17,6 @@ class Object;
 // pointer to fetch first; its pages are only touched as slots are used.
 class ObjectRegistry {
  public:
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;  // bumped on each removal; a stale handle's differs
-  };
   // Live scene objects and components at once; beyond it is a fatal error.
   static constexpr std::uint32_t kCapacity = 1u << 20;
 
@@ -29,16 +25,18 @@ class ObjectRegistry {
   // Every handle's index came from a slot, and slots never go away: no bounds
   // check. Slot 0 never holds an object, so null handles read null.
   static Object* Get(std::uint32_t index, std::uint32_t generation) {
-    const Slot& s = slots_[index];
-    return s.generation == generation ? s.object : nullptr;
+    return generations_[index] == generation ? objects_[index] : nullptr;
   }
-  static std::uint32_t GenerationOf(std::uint32_t index) { return slots_[index].generation; }
+  static std::uint32_t GenerationOf(std::uint32_t index) { return generations_[index]; }
   static std::size_t LiveCount();
   // Every slot in use points at a live object that knows its slot.
   static void Validate(std::vector<std::string>& problems);
 
  private:
-  static Slot slots_[kCapacity];
+  // Objects and generations in tables of their own: a read touches fewer
+  // cache lines than with both in one padded slot.
+  static Object* objects_[kCapacity];
+  static std::uint32_t generations_[kCapacity];  // bumped on each removal; a stale handle's differs
   static std::uint32_t used_;  // slots handed out so far, slot 0 included
   static std::vector<std::uint32_t> free_;
 };
