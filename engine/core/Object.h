@@ -12,9 +12,10 @@ namespace tb {
 class Object;
 
 // One slot per live object. Index 0 is never handed out, so a zeroed handle
-// is null. The table sits at a fixed address in the core library, so that a
-// handle dereference is two loads (its slot, then the object) with no table
-// pointer to fetch first; its pages are only touched as slots are used.
+// is null. The tables sit at fixed addresses in the core library, so that a
+// handle dereference reads its slot's generation and object, then the object,
+// with no table pointer to fetch first; their pages are only touched as slots
+// are used.
 class ObjectRegistry {
  public:
   // Live scene objects and components at once; beyond it is a fatal error.
@@ -37,7 +38,7 @@ class ObjectRegistry {
   // cache lines than with both in one padded slot.
   static Object* objects_[kCapacity];
   static std::uint32_t generations_[kCapacity];  // bumped on each removal; a stale handle's differs
-  static std::uint32_t used_;  // slots handed out so far, slot 0 included
+  static std::uint32_t used_;                    // slots handed out so far, slot 0 included
   static std::vector<std::uint32_t> free_;
 };
 
