@@ -15,10 +15,11 @@ REGISTER_COMPONENT(EventSystem);
 
 namespace {
 
-std::vector<Handle<EventSystem>>& Enabled() {
-  static std::vector<Handle<EventSystem>> list;
-  return list;
-}
+// The enabled event systems of the running engine, in the order they were enabled.
+struct EnabledEventSystems {
+  std::vector<Handle<EventSystem>> list;
+};
+std::vector<Handle<EventSystem>>& Enabled() { return Engine::Current().state<EnabledEventSystems>().list; }
 
 template <class I>
 bool Handles(const Component& c) {
@@ -135,6 +136,7 @@ PointerEventData::PointerEventData(EventSystem* system) : system_(system) {}
 EventSystem* PointerEventData::eventSystem() const { return system_.Get(); }
 
 EventSystem* EventSystem::current() {
+  if (!Engine::HasCurrent()) return nullptr;
   auto& list = Enabled();
   std::erase_if(list, [](const Handle<EventSystem>& h) { return !h || !h->isActiveAndEnabled(); });
   return list.empty() ? nullptr : list.front().Get();

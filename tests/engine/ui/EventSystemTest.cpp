@@ -100,6 +100,24 @@ class ButtonTest : public EventSystemTest {
   std::string clicks;
 };
 
+// Each engine drives its pointer with its own event system.
+TEST(EventSystemRunState, EachEngineHasItsOwnCurrentEventSystem) {
+  Engine a;
+  EventSystem* inA = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::current(), inA);
+  {
+    Engine b;
+    EXPECT_EQ(EventSystem::current(), nullptr) << "a fresh engine has none";
+    EventSystem* inB = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), inB);
+    a.MakeCurrent();
+    EXPECT_EQ(EventSystem::current(), inA);
+    b.MakeCurrent();
+  }
+  a.MakeCurrent();
+  EXPECT_EQ(EventSystem::current(), inA);
+}
+
 TEST_F(ButtonTest, ClickFiresOnReleaseOverTheSameButton) {
   Tap(Screen({-200, 0}));
   EXPECT_EQ(clicks, "A");
