@@ -29,7 +29,7 @@ Engine::~Engine() {
     SceneObject* r = roots_.back().get();
     DestroyObjectNow(r);
   }
-  systems_by_type_.clear();
+  systems_by_id_.clear();
   systems_.clear();
   resources_.Clear();
   FreeGraveyard();

@@ -202,12 +202,15 @@ class Engine {
 
   template <class S>
   S& System() {
-    auto it = systems_by_type_.find(typeid(S));
-    if (it != systems_by_type_.end()) return *static_cast<S*>(it->second);
+    // Looked up every frame by the systems' users: an index, not a hash.
+    static const std::size_t id = StateId(typeid(S));
+    if (id < systems_by_id_.size() && systems_by_id_[id]) [[likely]]
+      return *static_cast<S*>(systems_by_id_[id]);
     static_assert(std::is_same_v<decltype(S::kOrder), const SystemOrder>, "a system names its SystemOrder kOrder");
     auto s = std::make_unique<S>();
     S* raw = s.get();
-    systems_by_type_[typeid(S)] = raw;
+    if (systems_by_id_.size() <= id) systems_by_id_.resize(id + 1);
+    systems_by_id_[id] = raw;
     AddSystem(std::move(s), S::kOrder);
     return *raw;
   }
@@ -286,7 +289,7 @@ class Engine {
     void* value = nullptr;
     void (*destroy)(void*) = nullptr;
   };
-  // One id per state type for the whole process, whichever library asks.
+  // One id per state or system type for the whole process, whichever library asks.
   static std::size_t StateId(const std::type_info& type);
   void* AddState(std::size_t id, void* value, void (*destroy)(void*));
   void DestroyStates();
@@ -325,7 +328,7 @@ class Engine {
 
   std::vector<OrderedSystem> systems_;
   std::vector<EngineSystem*> phase_systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;
+  std::vector<EngineSystem*> systems_by_id_;  // by type id (StateId), null where none
 
   std::vector<State> states_;             // by state id
   std::vector<std::size_t> state_order_;  // ids in the order they were made
