@@ -12,33 +12,42 @@ namespace tb {
 class Object;
 
 // One slot per live object. Index 0 is never handed out, so a zeroed handle
-// is null. The tables sit at fixed addresses in the core library, so that a
-// handle dereference reads its slot's generation and object, then the object,
-// with no table pointer to fetch first; their pages are only touched as slots
-// are used.
+// is null. The table sits at a fixed address in the core library, so that a
+// handle dereference is one load of its slot, then the object, with no table
+// pointer to fetch first; its pages are only touched as slots are used.
+//
+// A slot is one word: the object's address in the low 48 bits (all a user
+// space address has), the slot's generation in the high 16. A slot whose
+// generation has used all 16 bits is retired instead of wrapping, so a stale
+// handle never reads a later object.
 class ObjectRegistry {
  public:
-  // Live scene objects and components at once; beyond it is a fatal error.
+  // Slots in all, live and retired; beyond it is a fatal error.
   static constexpr std::uint32_t kCapacity = 1u << 20;
+  static constexpr std::uint32_t kLastGeneration = 0xFFFF;
 
   static std::uint32_t Add(Object* object);
   static void Remove(std::uint32_t index);
   // Every handle's index came from a slot, and slots never go away: no bounds
   // check. Slot 0 never holds an object, so null handles read null.
   static Object* Get(std::uint32_t index, std::uint32_t generation) {
-    return generations_[index] == generation ? objects_[index] : nullptr;
+    const std::uint64_t slot = slots_[index];
+    return (slot >> kGenerationShift) == generation ? reinterpret_cast<Object*>(slot & kAddressMask) : nullptr;
   }
-  static std::uint32_t GenerationOf(std::uint32_t index) { return generations_[index]; }
+  static std::uint32_t GenerationOf(std::uint32_t index) {
+    return static_cast<std::uint32_t>(slots_[index] >> kGenerationShift);
+  }
   static std::size_t LiveCount();
+  static std::size_t RetiredCount() { return retired_; }
   // Every slot in use points at a live object that knows its slot.
   static void Validate(std::vector<std::string>& problems);
 
  private:
-  // Objects and generations in tables of their own: a read touches fewer
-  // cache lines than with both in one padded slot.
-  static Object* objects_[kCapacity];
-  static std::uint32_t generations_[kCapacity];  // bumped on each removal; a stale handle's differs
-  static std::uint32_t used_;                    // slots handed out so far, slot 0 included
+  static constexpr int kGenerationShift = 48;
+  static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kGenerationShift) - 1;
+  static std::uint64_t slots_[kCapacity];
+  static std::uint32_t used_;  // slots handed out so far, slot 0 included
+  static std::uint32_t retired_;
   static std::vector<std::uint32_t> free_;
 };
 
