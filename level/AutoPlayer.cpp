@@ -510,7 +510,7 @@ std::string AutoPlayer::_Context(const tb::Engine& engine) const {
   if (!field || !field->MergeBoard()) {
     const ControllerGame* controller = UmbGlobal::GetControllerGame();
     const ControllerUI* ui = controller ? controller->UI() : nullptr;
-    const std::string screen = ui ? std::string(ControllerUI::ModeName(ui->GetCurrentUIMode()))
+    const std::string screen = ui ? std::string(tb::EnumToName(ui->GetCurrentUIMode()))
                                : engine.sceneName() == QZSceneManager::_scene_showroom ? "showroom"
                                                                                        : "-";
     text += ", scene " + engine.sceneName() + ", screen " + screen;

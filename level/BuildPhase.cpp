@@ -4,20 +4,6 @@
 
 #include "engine/base/Log.h"
 
-std::string_view BuildPhaseName(BuildPhase phase) {
-  switch (phase) {
-    case BuildPhase::BuyingPieces:
-      return "BuyingPieces";
-    case BuildPhase::CollectingPieces:
-      return "CollectingPieces";
-    case BuildPhase::InstallingCopies:
-      return "InstallingCopies";
-    case BuildPhase::FinishingFigure:
-      return "FinishingFigure";
-  }
-  return "";
-}
-
 bool BuildPhaseTracker::IsLegal(BuildPhase from, BuildPhase to) {
   using P = BuildPhase;
   switch (from) {
@@ -37,8 +23,8 @@ bool BuildPhaseTracker::IsLegal(BuildPhase from, BuildPhase to) {
 
 bool BuildPhaseTracker::MoveTo(BuildPhase to) {
   if (!IsLegal(_phase, to)) {
-    tb::LogError("build task: refused to move from " + std::string(BuildPhaseName(_phase)) + " to " +
-                 std::string(BuildPhaseName(to)));
+    tb::LogError("build task: refused to move from " + std::string(tb::EnumToName(_phase)) + " to " +
+                 std::string(tb::EnumToName(to)));
     return false;
   }
   _phase = to;

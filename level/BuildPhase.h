@@ -4,7 +4,7 @@
 // buying until the figure is complete and its finish plays.
 #pragma once
 
-#include <string_view>
+#include "engine/text/EnumNames.h"
 
 enum class BuildPhase {
   BuyingPieces,      // pieces are bought and merged on the board
@@ -13,7 +13,13 @@ enum class BuildPhase {
   FinishingFigure,   // the figure is complete: its finish action and the level's completion
 };
 
-std::string_view BuildPhaseName(BuildPhase phase);
+template <>
+struct tb::EnumNames<BuildPhase> {
+  static constexpr tb::EnumName<BuildPhase> table[] = {{BuildPhase::BuyingPieces, "BuyingPieces"},
+                                                       {BuildPhase::CollectingPieces, "CollectingPieces"},
+                                                       {BuildPhase::InstallingCopies, "InstallingCopies"},
+                                                       {BuildPhase::FinishingFigure, "FinishingFigure"}};
+};
 
 // The phase of one build level and the one place where it moves.
 class BuildPhaseTracker {

@@ -57,19 +57,3 @@ void ControllerUI::SetController(ControllerGame* c) {
   if (QZPfUIMenuPlayResultSuccessBase* menu = _menuPlayResultSuccess.Get()) menu->SetController(c);
   if (QZPfUIMenuPlayResultFailBase* menu = _menuPlayResultFail.Get()) menu->SetController(c);
 }
-
-std::string_view ControllerUI::ModeName(UIMode mode) {
-  switch (mode) {
-    case UIMode::None:
-      return "None";
-    case UIMode::Main:
-      return "Main";
-    case UIMode::Playing:
-      return "Playing";
-    case UIMode::PlayResultSuccess:
-      return "PlayResultSuccess";
-    case UIMode::PlayResultFail:
-      return "PlayResultFail";
-  }
-  return "";
-}

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Ease.h"
+#include "engine/text/EnumNames.h"
 #include "level/QZPfUIMenuMainBase.h"
 #include "level/QZPfUIMenuPlayResultFailBase.h"
 #include "level/QZPfUIMenuPlayResultSuccessBase.h"
@@ -34,7 +35,6 @@ class ControllerUI : public tb::Component {
   void PopupUIMode() { _switch.Pop(); }
   UIMode GetCurrentUIMode() const { return _switch.Current(UIMode::None); }
   // "None", "Main", "Playing", "PlayResultSuccess" or "PlayResultFail".
-  static std::string_view ModeName(UIMode mode);
   // Hands the controller to the four menus.
   void SetController(ControllerGame* c);
 
@@ -63,4 +63,14 @@ class ControllerUI : public tb::Component {
   tb::Handle<QZPfUIMenuPlayResultSuccessBase> _menuPlayResultSuccess;
   tb::Handle<QZPfUIMenuPlayResultFailBase> _menuPlayResultFail;
   UIModeSwitch<UIMode> _switch;
+};
+
+template <>
+struct tb::EnumNames<ControllerUI::UIMode> {
+  using M = ControllerUI::UIMode;
+  static constexpr tb::EnumName<M> table[] = {{M::None, "None"},
+                                              {M::Main, "Main"},
+                                              {M::Playing, "Playing"},
+                                              {M::PlayResultSuccess, "PlayResultSuccess"},
+                                              {M::PlayResultFail, "PlayResultFail"}};
 };

@@ -148,11 +148,11 @@ tb::Json ScreenDump::Capture(tb::Engine& engine) {
   // Where the running build level's piece flow is; null without one.
   tb::Json buildTask = nullptr;
   if (const auto* task = engine.FindObjectOfType<QZTaskMyGameBaseClickAndInstall>())
-    buildTask = {{"phase", std::string(BuildPhaseName(task->Phase()))}};
+    buildTask = {{"phase", std::string(tb::EnumToName(task->Phase()))}};
   return {{"scene", engine.sceneName()},
           {"frame", engine.time().frame},
           {"time", engine.time().time},
-          {"uiMode", ui ? tb::Json(ControllerUI::ModeName(ui->GetCurrentUIMode())) : tb::Json(nullptr)},
+          {"uiMode", ui ? tb::Json(tb::EnumToName(ui->GetCurrentUIMode())) : tb::Json(nullptr)},
           {"gameState", GameStateValues()},
           {"level", level},
           {"buildTask", buildTask},

@@ -40,8 +40,8 @@ TEST_P(BuildPhaseMoveTest, ALegalMoveIsTakenAnIllegalOneRefusedAndLogged) {
     EXPECT_TRUE(log.Entries().empty());
   } else {
     ASSERT_EQ(log.Count(tb::LogLevel::Error), 1);
-    const std::string refused = "refused to move from " + std::string(BuildPhaseName(move.from)) + " to " +
-                                std::string(BuildPhaseName(move.to));
+    const std::string refused = "refused to move from " + std::string(tb::EnumToName(move.from)) + " to " +
+                                std::string(tb::EnumToName(move.to));
     EXPECT_TRUE(log.Has(tb::LogLevel::Error, refused)) << log.Entries().front().text;
   }
 }
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         Move{P::FinishingFigure, P::BuyingPieces, false}, Move{P::FinishingFigure, P::CollectingPieces, false},
         Move{P::FinishingFigure, P::InstallingCopies, false}, Move{P::FinishingFigure, P::FinishingFigure, false}),
     [](const ::testing::TestParamInfo<Move>& info) {
-      return std::string(BuildPhaseName(info.param.from)) + "To" + std::string(BuildPhaseName(info.param.to));
+      return std::string(tb::EnumToName(info.param.from)) + "To" + std::string(tb::EnumToName(info.param.to));
     });
 
 TEST(BuildPhaseTest, EveryPhaseHasItsName) {
-  EXPECT_EQ(BuildPhaseName(P::BuyingPieces), "BuyingPieces");
-  EXPECT_EQ(BuildPhaseName(P::CollectingPieces), "CollectingPieces");
-  EXPECT_EQ(BuildPhaseName(P::InstallingCopies), "InstallingCopies");
-  EXPECT_EQ(BuildPhaseName(P::FinishingFigure), "FinishingFigure");
+  EXPECT_EQ(tb::EnumToName(P::BuyingPieces), "BuyingPieces");
+  EXPECT_EQ(tb::EnumToName(P::CollectingPieces), "CollectingPieces");
+  EXPECT_EQ(tb::EnumToName(P::InstallingCopies), "InstallingCopies");
+  EXPECT_EQ(tb::EnumToName(P::FinishingFigure), "FinishingFigure");
   EXPECT_EQ(BuildPhaseTracker().Current(), P::BuyingPieces);  // a level starts buying
 }
 
